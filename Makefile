@@ -1,0 +1,25 @@
+# make run: build and start the game; make test: build and run every test.
+BUILD := build
+PRESET := default
+
+.PHONY: all deps build run test clean
+
+all: build
+
+deps:
+	@tools/install-deps
+
+$(BUILD)/build.ninja: | deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: deps $(BUILD)/build.ninja
+	@cmake --build $(BUILD)
+
+run: build
+	$(BUILD)/kranvik
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,94 @@
+#include "Game.h"
+
+#include "Balloon.h"
+#include "ControlPanel.h"
+#include "GameState.h"
+#include "TfmMain.h"
+#include "crane/Frames.h"
+#include "crane/Hook.h"
+#include "harbour/Harbour.h"
+#include "harbour/TaskGenerator.h"
+#include "settings/TfmParams.h"
+
+namespace app {
+
+void Game::FormActivate() {
+    if (activated_) {
+        return;
+    }
+    activated_ = true;
+    NewTask();
+}
+
+void Game::GenerateTask() {
+    // The panel keeps its values inside the generator's domain; outside it the task stays.
+    p_.generator.GenerateTask(CurrentTask, p_.fmParams.BrickCount(), p_.fmParams.MaxWeight());
+}
+
+void Game::NewTask() {
+    GenerateTask();
+    ResetScene();
+}
+
+void Game::ResetScene() {
+    controls::Scene& scene = p_.fmMain.scene;
+    const harbour::RecordedPlaces& places = p_.fmMain.places;
+    harbour::Harbour& harbour = p_.harbour;
+
+    p_.balloon.HideBalloon();
+    p_.state.AbortRequested = false;
+    p_.state.InPort = true;
+
+    scene.ImgSnubber.setEnabled(true);
+    p_.fmMain.SnubberBlinkTimer.setEnabled(false);
+    p_.fmMain.RingBlinkTimer.setEnabled(false);
+
+    harbour.CranePos = 1;
+    harbour.HookLowered = false;
+    p_.hook.SetGrip(false);
+    harbour.SetTilt(0);
+
+    harbour.ClearScene();
+    harbour.PlaceTask(CurrentTask);
+    harbour.LayoutBricks();
+
+    scene.ImgHook.move(places.HookOriginLeft, places.HookOriginTop);
+    p_.hook.FollowHook();
+    scene.ImgHook.bringToFront();
+
+    scene.ImgBoat.setAutoSize(true);
+    scene.ImgTube.setAutoSize(true);
+    scene.ImgBoat.move(places.BoatOriginLeft, places.BoatOriginTop);
+    scene.ImgWaves.setLeft(scene.ImgBoat.left());
+    scene.ImgTube.move(scene.ImgBoat.left() + places.FunnelOffsetX,
+                       scene.ImgBoat.top() + places.FunnelOffsetY);
+
+    crane::SetFrame(scene.ImgBoat, 0);
+    scene.ImgBoat.show();
+    scene.ImgTube.show();
+    scene.ImgWaves.show();
+
+    scene.ImgSnubber.bringToFront();
+    crane::SetFrame(scene.ImgSnubber, 0);
+
+    p_.controlPanel.SetSceneUntouched(true);
+}
+
+void Game::btRestartClick() {
+    if (p_.state.BusyDepth > 0) {
+        p_.state.AbortRequested = true;
+        return;
+    }
+    ResetScene();
+}
+
+void Game::btNewTaskClick() {
+    GenerateTask();
+    if (p_.state.BusyDepth > 0) {
+        p_.state.AbortRequested = true;
+        return;
+    }
+    ResetScene();
+}
+
+} // namespace app

@@ -1,0 +1,42 @@
+#include "Program.h"
+
+#include "script/TfmScript.h"
+#include "settings/TfmParams.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <chrono>
+
+namespace app {
+
+namespace {
+qreal screenPixelRatio() {
+    return QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                                                       : 1.0;
+}
+} // namespace
+
+Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random)
+    : loop(clock), random(std::move(random)), artwork(screenPixelRatio()), fmMain(loop, artwork),
+      fmScript(new script::TfmScript(&fmMain)), fmParams(new settings::TfmParams(&fmMain)),
+      harbour(fmMain.scene, fmMain.SnubberBlinkTimer, state, fmMain.places),
+      hook(fmMain.scene, fmMain.places), balloon(fmMain.scene),
+      controlPanel(fmMain.scene, harbour), generator(*this->random),
+      game({state, fmMain, harbour, hook, balloon, controlPanel, generator, *fmParams}) {
+    controlPanel.LabelCommandButtons();
+    fmMain.onActivate = [this] { game.FormActivate(); };
+}
+
+Program::~Program() {
+    fmMain.onActivate = nullptr;
+    fmMain.onClose = nullptr;
+    // No brick outlives the scene.
+    harbour.ClearScene();
+}
+
+std::unique_ptr<harbour::RandomSource> Program::clockSeededRandom() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    return std::make_unique<harbour::StdRandomSource>(static_cast<std::uint32_t>(now));
+}
+
+} // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Balloon.h"
+#include "ControlPanel.h"
+#include "Game.h"
+#include "GameState.h"
+#include "TfmMain.h"
+#include "controls/Artwork.h"
+#include "crane/Hook.h"
+#include "harbour/Harbour.h"
+#include "harbour/TaskGenerator.h"
+#include "platform/EventLoop.h"
+
+#include <memory>
+
+namespace script {
+class TfmScript;
+}
+namespace settings {
+class TfmParams;
+}
+
+namespace app {
+
+// The whole program: its state, its three windows and the parts of the game, built in
+// start-up order and wired together. Tests make a fresh one each.
+class Program {
+public:
+    Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    Program(Program&&) = delete;
+    Program& operator=(Program&&) = delete;
+
+    // Seeded from the clock, as at every start of the game.
+    static std::unique_ptr<harbour::RandomSource> clockSeededRandom();
+
+    platform::EventLoop loop;
+    GameState state;
+    std::unique_ptr<harbour::RandomSource> random;
+    controls::Artwork artwork;
+    TfmMain fmMain;
+    script::TfmScript* fmScript;
+    settings::TfmParams* fmParams;
+    harbour::Harbour harbour;
+    crane::Hook hook;
+    Balloon balloon;
+    ControlPanel controlPanel;
+    harbour::TaskGenerator generator;
+    Game game;
+};
+
+} // namespace app

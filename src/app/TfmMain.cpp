@@ -1,0 +1,81 @@
+#include "TfmMain.h"
+
+#include "OpaqueHitTest.h"
+#include "controls/Fonts.h"
+#include "crane/Frames.h"
+#include "platform/EventLoop.h"
+#include "platform/SilentAbort.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QToolButton>
+
+namespace app {
+
+TfmMain::TfmMain(platform::EventLoop& loop, const controls::Artwork& artwork)
+    : scene(*this, artwork), places(harbour::RecordedPlaces::takeFrom(scene)),
+      WaveRunTimer(loop.clock(), 100, [this] { OnWaveRunTimer(); }),
+      SnubberBlinkTimer(loop.clock(), 500, [this] { SnubberBlinkTimerTimer(); }),
+      RingBlinkTimer(loop.clock(), 500, [this] { RingBlinkTimerTimer(); }), loop_(loop) {
+    setWindowTitle(ApplicationTitle());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(kClientSize);
+    setFont(controls::uiFont(controls::Face::SansSerif, 11));
+
+    scene.ImgSnubber.setHitTest([this](QPoint p) { return OpaqueHitTest(scene.ImgSnubber, p); });
+    scene.ImgRing.setHitTest([this](QPoint p) { return OpaqueHitTest(scene.ImgRing, p); });
+    connect(scene.btClose, &QAbstractButton::clicked, this, [this] { close(); });
+
+    WaveRunTimer.setEnabled(true);
+}
+
+TfmMain::~TfmMain() = default;
+
+QString TfmMain::ApplicationTitle() {
+    return QStringLiteral("Мудрограй - Виконавець \"Кранвік\"");
+}
+
+bool TfmMain::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && onActivate) {
+        platform::runGuarded(onActivate);
+    }
+    return ControlHost::event(event);
+}
+
+void TfmMain::showEvent(QShowEvent* event) {
+    ControlHost::showEvent(event);
+    if (!placedOnScreen_) {
+        placedOnScreen_ = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    // A window manager may not activate a new window for us; the first activation starts
+    // the game.
+    activateWindow();
+    raise();
+}
+
+void TfmMain::closeEvent(QCloseEvent* event) {
+    platform::runGuarded([this] {
+        if (onClose) {
+            onClose();
+        }
+    });
+    loop_.setTerminating();
+    event->accept();
+}
+
+void TfmMain::OnWaveRunTimer() { crane::SetFrame(scene.ImgWaves, crane::frNext); }
+
+void TfmMain::SnubberBlinkTimerTimer() {
+    scene.ImgSnubber.setCurrentFrame(1 - scene.ImgSnubber.currentFrame());
+}
+
+void TfmMain::RingBlinkTimerTimer() { scene.ImgRing.setCurrentFrame(1 - scene.ImgRing.currentFrame()); }
+
+} // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "controls/Scene.h"
+#include "harbour/RecordedPlaces.h"
+#include "platform/ControlHost.h"
+#include "platform/PeriodicTimer.h"
+
+#include <functional>
+
+namespace controls {
+class Artwork;
+}
+namespace platform {
+class EventLoop;
+}
+
+namespace app {
+
+// The main window: the harbour scene with the control panel along its bottom, the parent
+// of the script window and the parameters panel. Closing it ends the program.
+class TfmMain : public platform::ControlHost {
+    Q_OBJECT
+public:
+    static constexpr QSize kClientSize{803, 607};
+
+    TfmMain(platform::EventLoop& loop, const controls::Artwork& artwork);
+    ~TfmMain() override;
+    TfmMain(const TfmMain&) = delete;
+    TfmMain& operator=(const TfmMain&) = delete;
+    TfmMain(TfmMain&&) = delete;
+    TfmMain& operator=(TfmMain&&) = delete;
+
+    static QString ApplicationTitle();
+
+    controls::Scene scene;
+    // Taken from the designed layout when the window is created.
+    harbour::RecordedPlaces places;
+
+    platform::PeriodicTimer WaveRunTimer;
+    platform::PeriodicTimer SnubberBlinkTimer;
+    platform::PeriodicTimer RingBlinkTimer;
+
+    // The game's handlers of the window's activation and closing.
+    std::function<void()> onActivate;
+    std::function<void()> onClose;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnWaveRunTimer();
+    void SnubberBlinkTimerTimer();
+    void RingBlinkTimerTimer();
+
+    platform::EventLoop& loop_;
+    bool placedOnScreen_ = false;
+};
+
+} // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/AnimatedPicture.h"
+
+#include <QImage>
+#include <QString>
+#include <map>
+
+namespace controls {
+
+// Every picture of the program.
+enum class Sprite {
+    Backdrop,
+    Ring,
+    Boat,
+    Hook,
+    Carriage,
+    Waves,
+    Snubber,
+    Tube,
+    Splash,
+    Brick,
+    ScriptEdgeMain,
+    ScriptEdgeLeft,
+    ScriptEdgeTop,
+    ScriptEdgeBottom,
+    GlyphArrow,
+    GlyphStepUp,
+    GlyphStepDown,
+    GlyphDelete,
+    GlyphClear,
+    GlyphClose,
+    GlyphCloseScript,
+};
+
+// What a picture is: its source, frame size, frames, delays and transparent colour.
+struct SpriteSpec {
+    Sprite sprite;
+    const char* file;
+    QSize frameSize;
+    int frames;
+    int firstDelayMs; // frame 0
+    int delayMs;      // every later frame
+    std::optional<QColor> transparentColor;
+};
+
+const SpriteSpec& spriteSpec(Sprite sprite);
+
+// The artwork, rendered once from its SVG sources at the screen's device pixel ratio.
+class Artwork {
+public:
+    explicit Artwork(qreal devicePixelRatio);
+
+    [[nodiscard]] const platform::AnimatedPicture& picture(Sprite sprite) const;
+    // All images of a glyph side by side, as one bitmap.
+    [[nodiscard]] const QImage& strip(Sprite sprite) const;
+    [[nodiscard]] qreal devicePixelRatio() const { return ratio_; }
+
+private:
+    qreal ratio_;
+    std::map<Sprite, platform::AnimatedPicture> pictures_;
+    std::map<Sprite, QImage> strips_; // glyphs only
+};
+
+} // namespace controls

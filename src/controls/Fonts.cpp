@@ -1,0 +1,27 @@
+#include "Fonts.h"
+
+#include <QStringList>
+
+namespace controls {
+
+QFont uiFont(Face face, int pixelHeight, bool bold) {
+    QFont font;
+    switch (face) {
+    case Face::SansSerif:
+    case Face::Arial:
+        font.setFamilies({QString::fromLatin1("Liberation Sans"), QString::fromLatin1("DejaVu Sans")});
+        break;
+    case Face::CourierNew:
+        font.setFamilies({QString::fromLatin1("Liberation Mono"), QString::fromLatin1("DejaVu Sans Mono")});
+        font.setStyleHint(QFont::Monospace);
+        break;
+    case Face::ComicSans:
+        font.setFamilies({QString::fromLatin1("Comfortaa"), QString::fromLatin1("DejaVu Sans")});
+        break;
+    }
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace controls

@@ -1,0 +1,13 @@
+#include "app/Program.h"
+#include "app/TfmMain.h"
+#include "platform/RealClock.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    platform::RealClock clock;
+    app::Program program(clock, app::Program::clockSeededRandom());
+    program.fmMain.show();
+    return QApplication::exec();
+}

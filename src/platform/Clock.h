@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+class PeriodicTimer;
+
+// The one seam through which the program reads time, waits for it and runs periodic
+// timers. The game runs on RealClock; tests install a ManualClock, so animations still
+// pass through the event loop step by step but take no real time.
+class Clock {
+public:
+    Clock() = default;
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+    Clock(Clock&&) = delete;
+    Clock& operator=(Clock&&) = delete;
+    virtual ~Clock() = default;
+
+    // A millisecond tick counter that wraps around like a 32-bit system counter.
+    [[nodiscard]] virtual std::uint32_t ticks() const = 0;
+
+    // Handles pending events; when there are none, blocks until the next event arrives or
+    // the deadline (in ticks) has come. Never spins.
+    virtual void waitForEvents(std::optional<std::uint32_t> deadline) = 0;
+
+    virtual void startTimer(PeriodicTimer& timer) = 0;
+    virtual void stopTimer(PeriodicTimer& timer) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,149 @@
+#include "ControlHost.h"
+
+#include "GraphicControl.h"
+#include "SilentAbort.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+namespace platform {
+
+ControlHost::ControlHost(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ControlHost::~ControlHost() = default;
+
+GraphicControl* ControlHost::controlAt(QPoint pos) const {
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+        GraphicControl* control = *it;
+        if (control->isVisible() && control->isEnabled() &&
+            control->acceptsPoint(pos - control->geometry().topLeft())) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+int ControlHost::stackIndex(const GraphicControl* control) const {
+    const auto it = std::find(stack_.begin(), stack_.end(), control);
+    return it == stack_.end() ? -1 : static_cast<int>(it - stack_.begin());
+}
+
+void ControlHost::addControl(GraphicControl* control) { stack_.push_back(control); }
+
+void ControlHost::removeControl(GraphicControl* control) {
+    std::erase(stack_, control);
+    if (captured_ == control) {
+        captured_ = nullptr;
+    }
+    if (hovered_ == control) {
+        hovered_ = nullptr;
+    }
+    if (control->isVisible()) {
+        update(control->geometry());
+    }
+}
+
+void ControlHost::bringToFront(GraphicControl* control) {
+    const auto it = std::find(stack_.begin(), stack_.end(), control);
+    if (it == stack_.end() || it + 1 == stack_.end()) {
+        return;
+    }
+    stack_.erase(it);
+    stack_.push_back(control);
+    control->update();
+    controlChanged(control);
+}
+
+void ControlHost::controlChanged(GraphicControl* /*control*/) {
+    if (rect().contains(lastPointer_)) {
+        updateHover(lastPointer_);
+    }
+}
+
+void ControlHost::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().button());
+    for (GraphicControl* control : stack_) {
+        if (!control->isVisible() || !event->region().intersects(control->geometry())) {
+            continue;
+        }
+        painter.save();
+        painter.translate(control->geometry().topLeft());
+        painter.setClipRect(control->localRect(), Qt::IntersectClip);
+        control->paint(painter);
+        painter.restore();
+    }
+}
+
+void ControlHost::mousePressEvent(QMouseEvent* event) {
+    runGuarded([&] {
+        const QPoint pos = event->position().toPoint();
+        GraphicControl* target = controlAt(pos);
+        captured_ = target;
+        if (target != nullptr) {
+            target->mousePress(event->button(), pos - target->geometry().topLeft());
+        }
+    });
+}
+
+void ControlHost::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void ControlHost::mouseMoveEvent(QMouseEvent* event) {
+    runGuarded([&] {
+        const QPoint pos = event->position().toPoint();
+        if (captured_ != nullptr) {
+            captured_->mouseMove(pos - captured_->geometry().topLeft());
+        }
+        updateHover(pos);
+    });
+}
+
+void ControlHost::mouseReleaseEvent(QMouseEvent* event) {
+    runGuarded([&] {
+        GraphicControl* target = captured_;
+        captured_ = nullptr;
+        if (target != nullptr) {
+            target->mouseRelease(event->button(),
+                                 event->position().toPoint() - target->geometry().topLeft());
+        }
+    });
+}
+
+void ControlHost::leaveEvent(QEvent* event) {
+    lastPointer_ = {-1, -1};
+    hovered_ = nullptr;
+    unsetCursor();
+    QWidget::leaveEvent(event);
+}
+
+bool ControlHost::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        GraphicControl* control = controlAt(help->pos());
+        if (control != nullptr && !control->hint().isEmpty()) {
+            QToolTip::showText(help->globalPos(), control->hint(), this, control->geometry());
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ControlHost::updateHover(QPoint pos) {
+    lastPointer_ = pos;
+    hovered_ = controlAt(pos);
+    const Qt::CursorShape shape = hovered_ != nullptr ? hovered_->cursor() : Qt::ArrowCursor;
+    if (cursor().shape() != shape) {
+        setCursor(shape);
+    }
+}
+
+} // namespace platform

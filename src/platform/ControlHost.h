@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+namespace platform {
+
+class GraphicControl;
+
+// A widget that owns no windows for its controls: it paints its windowless controls in
+// stacking order (double-buffered, repainting only what changed) and routes the pointer
+// to the topmost visible, enabled control that accepts the point.
+class ControlHost : public QWidget {
+    Q_OBJECT
+public:
+    explicit ControlHost(QWidget* parent = nullptr);
+    ~ControlHost() override;
+    ControlHost(const ControlHost&) = delete;
+    ControlHost& operator=(const ControlHost&) = delete;
+    ControlHost(ControlHost&&) = delete;
+    ControlHost& operator=(ControlHost&&) = delete;
+
+    // The topmost visible, enabled control that accepts the point, or null.
+    [[nodiscard]] GraphicControl* controlAt(QPoint pos) const;
+    // Bottom first.
+    [[nodiscard]] const std::vector<GraphicControl*>& stackingOrder() const { return stack_; }
+    [[nodiscard]] int stackIndex(const GraphicControl* control) const;
+
+    // Called by the controls themselves.
+    void addControl(GraphicControl* control);
+    void removeControl(GraphicControl* control);
+    void bringToFront(GraphicControl* control);
+    void controlChanged(GraphicControl* control);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void updateHover(QPoint pos);
+
+    std::vector<GraphicControl*> stack_;
+    GraphicControl* captured_ = nullptr;
+    GraphicControl* hovered_ = nullptr;
+    QPoint lastPointer_{-1, -1};
+};
+
+} // namespace platform

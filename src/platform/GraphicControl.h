@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QPainter;
+
+namespace platform {
+
+class ControlHost;
+
+// A windowless control: it has no window of its own; its host paints it in stacking order
+// and routes the pointer to it.
+class GraphicControl {
+public:
+    // Whether a point of the control (in its own coordinates) belongs to it.
+    using HitTest = std::function<bool(QPoint)>;
+
+    // A new control goes on top of its host's stacking order.
+    explicit GraphicControl(ControlHost& host);
+    virtual ~GraphicControl();
+    GraphicControl(const GraphicControl&) = delete;
+    GraphicControl& operator=(const GraphicControl&) = delete;
+    GraphicControl(GraphicControl&&) = delete;
+    GraphicControl& operator=(GraphicControl&&) = delete;
+
+    [[nodiscard]] ControlHost& host() const { return host_; }
+
+    [[nodiscard]] QRect geometry() const { return geometry_; }
+    [[nodiscard]] int left() const { return geometry_.x(); }
+    [[nodiscard]] int top() const { return geometry_.y(); }
+    [[nodiscard]] int width() const { return geometry_.width(); }
+    [[nodiscard]] int height() const { return geometry_.height(); }
+    [[nodiscard]] QRect localRect() const { return {QPoint(0, 0), geometry_.size()}; }
+    void setGeometry(const QRect& geometry);
+    void move(int left, int top) { setGeometry({QPoint(left, top), geometry_.size()}); }
+    void setLeft(int left) { move(left, top()); }
+    void setTop(int top) { move(left(), top); }
+    void resize(QSize size) { setGeometry({geometry_.topLeft(), size}); }
+    void setHeight(int height) { resize({width(), height}); }
+
+    [[nodiscard]] bool isVisible() const { return visible_; }
+    void setVisible(bool visible);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+
+    [[nodiscard]] bool isEnabled() const { return enabled_; }
+    virtual void setEnabled(bool enabled);
+
+    [[nodiscard]] const QString& hint() const { return hint_; }
+    void setHint(const QString& hint) { hint_ = hint; }
+    [[nodiscard]] Qt::CursorShape cursor() const { return cursor_; }
+    void setCursor(Qt::CursorShape cursor) { cursor_ = cursor; }
+
+    [[nodiscard]] const QFont& font() const { return font_; }
+    void setFont(const QFont& font);
+
+    void setHitTest(HitTest hitTest) { hitTest_ = std::move(hitTest); }
+    // Inside the rectangle and accepted by the hit test, if there is one.
+    [[nodiscard]] bool acceptsPoint(QPoint local) const;
+
+    void bringToFront();
+    // Asks the host to repaint the control's rectangle.
+    void update() const;
+
+    // Painting, with the painter's origin at the control's top-left corner.
+    virtual void paint(QPainter& painter) = 0;
+
+    // The pointer, as routed by the host. A press captures the pointer until the release.
+    std::function<void()> onClick;
+    std::function<void(Qt::MouseButton)> onMouseDown;
+    virtual void mousePress(Qt::MouseButton button, QPoint local);
+    virtual void mouseMove(QPoint local);
+    virtual void mouseRelease(Qt::MouseButton button, QPoint local);
+
+protected:
+    void click();
+
+private:
+    ControlHost& host_;
+    QRect geometry_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    QString hint_;
+    Qt::CursorShape cursor_ = Qt::ArrowCursor;
+    QFont font_;
+    HitTest hitTest_;
+    bool leftPressed_ = false;
+};
+
+} // namespace platform

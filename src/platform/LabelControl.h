@@ -1,0 +1,35 @@
+#pragma once
+
+#include "GraphicControl.h"
+
+#include <QColor>
+
+namespace platform {
+
+// A text label; a carriage return in its text starts a new line.
+class LabelControl : public GraphicControl {
+public:
+    explicit LabelControl(ControlHost& host);
+
+    [[nodiscard]] const QString& text() const { return text_; }
+    void setText(const QString& text);
+    [[nodiscard]] const QColor& color() const { return color_; }
+    void setColor(const QColor& color);
+    void setAlignment(Qt::Alignment alignment);
+    void setWordWrap(bool wordWrap);
+    // An opaque label fills its rectangle with the background colour first.
+    void setTransparent(bool transparent);
+    void setBackground(const QColor& background);
+
+    void paint(QPainter& painter) override;
+
+private:
+    QString text_;
+    QColor color_ = Qt::black;
+    QColor background_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
+    bool wordWrap_ = false;
+    bool transparent_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+class Clock;
+
+// A periodic timer delivered by the event loop on the program's thread.
+class PeriodicTimer {
+public:
+    PeriodicTimer(Clock& clock, int intervalMs, std::function<void()> onTick);
+    PeriodicTimer(const PeriodicTimer&) = delete;
+    PeriodicTimer& operator=(const PeriodicTimer&) = delete;
+    PeriodicTimer(PeriodicTimer&&) = delete;
+    PeriodicTimer& operator=(PeriodicTimer&&) = delete;
+    ~PeriodicTimer();
+
+    void setEnabled(bool enabled);
+    [[nodiscard]] bool isEnabled() const { return enabled_; }
+    [[nodiscard]] int interval() const { return intervalMs_; }
+
+    // Called by the clock when the interval has passed.
+    void fire();
+
+private:
+    Clock& clock_;
+    int intervalMs_;
+    std::function<void()> onTick_;
+    bool enabled_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#include "RealClock.h"
+
+#include "PeriodicTimer.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+RealClock::RealClock() {
+    elapsed_.start();
+    // A precise single shot wakes the event loop at a deadline; coarse timers may fire early.
+    wakeUp_.setTimerType(Qt::PreciseTimer);
+    wakeUp_.setSingleShot(true);
+}
+
+RealClock::~RealClock() = default;
+
+std::uint32_t RealClock::ticks() const {
+    return static_cast<std::uint32_t>(elapsed_.elapsed());
+}
+
+void RealClock::waitForEvents(std::optional<std::uint32_t> deadline) {
+    if (deadline) {
+        const auto remaining = static_cast<std::int32_t>(*deadline - ticks());
+        if (remaining <= 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            return;
+        }
+        wakeUp_.start(remaining);
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wakeUp_.stop();
+}
+
+void RealClock::startTimer(PeriodicTimer& timer) {
+    auto qtimer = std::make_unique<QTimer>();
+    qtimer->setInterval(timer.interval());
+    QObject::connect(qtimer.get(), &QTimer::timeout, [&timer] { timer.fire(); });
+    qtimer->start();
+    timers_[&timer] = std::move(qtimer);
+}
+
+void RealClock::stopTimer(PeriodicTimer& timer) { timers_.erase(&timer); }
+
+} // namespace platform

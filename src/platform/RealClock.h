@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+namespace platform {
+
+// Wall-clock time and Qt timers.
+class RealClock final : public Clock {
+public:
+    RealClock();
+    ~RealClock() override;
+    RealClock(const RealClock&) = delete;
+    RealClock& operator=(const RealClock&) = delete;
+    RealClock(RealClock&&) = delete;
+    RealClock& operator=(RealClock&&) = delete;
+
+    [[nodiscard]] std::uint32_t ticks() const override;
+    void waitForEvents(std::optional<std::uint32_t> deadline) override;
+    void startTimer(PeriodicTimer& timer) override;
+    void stopTimer(PeriodicTimer& timer) override;
+
+private:
+    QElapsedTimer elapsed_;
+    std::map<PeriodicTimer*, std::unique_ptr<QTimer>> timers_;
+    QTimer wakeUp_;
+};
+
+} // namespace platform

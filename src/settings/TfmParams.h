@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QSpinBox;
+class QSlider;
+
+namespace settings {
+
+// The small frameless panel inside the main window where the pupil sets the size of the
+// next task and the animation speed.
+class TfmParams : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfmParams(QWidget* mainWindow);
+
+    // Each reading gives a value within the field's current range.
+    [[nodiscard]] int BrickCount() const;
+    [[nodiscard]] int MaxWeight() const;
+    // −2 (slow) to 1 (fast).
+    [[nodiscard]] int Speed() const;
+
+    QSpinBox* seBrickCount;
+    QSpinBox* seMaxWeight;
+    QSlider* tbSpeed;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace settings
