@@ -1,15 +1,16 @@
 #include "TestProgram.h"
 
-#include <QCoreApplication>
+#include <QTest>
 
-TestProgram::TestProgram(std::uint32_t seed, bool activate)
+TestProgram::TestProgram(std::uint32_t seed, bool show)
     : program(std::make_unique<app::Program>(clock, std::make_unique<harbour::StdRandomSource>(seed))) {
     program->loop.setApplicationActiveOverride(true);
-    program->fmMain.show();
-    QCoreApplication::processEvents();
-    if (activate && !program->game.Activated()) {
-        // The offscreen platform may not send the first activation itself.
-        program->game.FormActivate();
+    if (show) {
+        // Showing the window activates it, and the first activation starts the game.
+        program->fmMain.show();
+        if (!QTest::qWaitForWindowActive(&program->fmMain)) {
+            QTest::qFail("the main window was not activated", __FILE__, __LINE__);
+        }
     }
 }
 

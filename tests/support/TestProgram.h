@@ -5,9 +5,10 @@
 
 #include <memory>
 
-// A fresh program on a manual clock, its main window shown and activated, as after start-up.
+// A fresh program on a manual clock, its main window shown and activated, as after start-up
+// (or, with `show` false, as just created).
 struct TestProgram {
-    explicit TestProgram(std::uint32_t seed = 1, bool activate = true);
+    explicit TestProgram(std::uint32_t seed = 1, bool show = true);
     ~TestProgram();
     TestProgram(const TestProgram&) = delete;
     TestProgram& operator=(const TestProgram&) = delete;
