@@ -18,7 +18,11 @@ qreal screenPixelRatio() {
 
 Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random)
     : loop(clock), random(std::move(random)), artwork(screenPixelRatio()), fmMain(loop, artwork),
-      fmScript(new script::TfmScript(&fmMain)), fmParams(new settings::TfmParams(&fmMain)),
+      fmScript(new script::TfmScript(
+          &fmMain, {state, artwork, fmMain.scene.ImgScriptEdgeL, {}, {}, {}, [this] { fmMain.close(); }})),
+      fmParams(new settings::TfmParams(&fmMain, {fmMain.scene.btParams,
+                                                 [this] { return controlPanel.SceneUntouched(); },
+                                                 [this] { game.NewTask(); }})),
       harbour(fmMain.scene, fmMain.SnubberBlinkTimer, state, fmMain.places),
       hook(fmMain.scene, fmMain.places), balloon(fmMain.scene),
       controlPanel(fmMain.scene, harbour), generator(*this->random),

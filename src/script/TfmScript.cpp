@@ -2,7 +2,8 @@
 
 namespace script {
 
-TfmScript::TfmScript(QWidget* mainWindow) : QWidget(mainWindow) {
+TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
+    : QWidget(mainWindow), context_(std::move(context)) {
     setFixedSize(150, 463);
     hide();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScriptContext.h"
+
 #include <QWidget>
 
 namespace script {
@@ -8,7 +10,12 @@ namespace script {
 class TfmScript : public QWidget {
     Q_OBJECT
 public:
-    explicit TfmScript(QWidget* mainWindow);
+    TfmScript(QWidget* mainWindow, ScriptContext context);
+
+    [[nodiscard]] ScriptContext& context() { return context_; }
+
+private:
+    ScriptContext context_;
 };
 
 } // namespace script

@@ -28,7 +28,8 @@ QSpinBox* addSpinEdit(QWidget* parent, int minimum, int maximum, int value, QRec
 
 } // namespace
 
-TfmParams::TfmParams(QWidget* mainWindow) : QWidget(mainWindow) {
+TfmParams::TfmParams(QWidget* mainWindow, ParamsContext context)
+    : QWidget(mainWindow), context_(std::move(context)) {
     setFixedSize(237, 221);
     setFont(controls::uiFont(controls::Face::SansSerif, 11));
     setAutoFillBackground(true);

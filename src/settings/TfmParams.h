@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ParamsContext.h"
+
 #include <QWidget>
 
 class QSpinBox;
@@ -12,7 +14,7 @@ namespace settings {
 class TfmParams : public QWidget {
     Q_OBJECT
 public:
-    explicit TfmParams(QWidget* mainWindow);
+    TfmParams(QWidget* mainWindow, ParamsContext context);
 
     // Each reading gives a value within the field's current range.
     [[nodiscard]] int BrickCount() const;
@@ -24,8 +26,13 @@ public:
     QSpinBox* seMaxWeight;
     QSlider* tbSpeed;
 
+    [[nodiscard]] ParamsContext& context() { return context_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    ParamsContext context_;
 };
 
 } // namespace settings

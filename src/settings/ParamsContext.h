@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+class SpeedButtonBase;
+}
+
+namespace settings {
+
+// What the parameters panel needs of the rest of the program.
+struct ParamsContext {
+    // "Параметри . . .": the panel stands above it and raises it when hidden.
+    platform::SpeedButtonBase& btParams;
+    std::function<bool()> SceneUntouched;
+    std::function<void()> NewTask;
+};
+
+} // namespace settings
