@@ -57,7 +57,6 @@ void TfmMain::showEvent(QShowEvent* event) {
     // A window manager may not activate a new window for us; the first activation starts
     // the game.
     activateWindow();
-    raise();
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {

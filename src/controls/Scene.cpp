@@ -161,3 +161,40 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
 }
 
 } // namespace controls
+
+namespace controls {
+
+std::vector<Scene::Element> Scene::elements() {
+    return {
+        {"ImgBk", &ImgBk},
+        {"ImgRing", &ImgRing},
+        {"ImgBoat", &ImgBoat},
+        {"ImgHook", &ImgHook},
+        {"ImgCarriage", &ImgCarriage},
+        {"btMode", &btMode},
+        {"btExecScript", &btExecScript},
+        {"btCmdDown", &btCmdDown},
+        {"btCmdUp", &btCmdUp},
+        {"btCmdHook", &btCmdHook},
+        {"btCmdUnhook", &btCmdUnhook},
+        {"btCmdRight", &btCmdRight},
+        {"btCmdLeft", &btCmdLeft},
+        {"btIncRStep", &btIncRStep},
+        {"btDecRStep", &btDecRStep},
+        {"btIncLStep", &btIncLStep},
+        {"btDecLStep", &btDecLStep},
+        {"ImgWaves", &ImgWaves},
+        {"ImgSnubber", &ImgSnubber},
+        {"ImgTube", &ImgTube},
+        {"ImgScriptEdgeL", &ImgScriptEdgeL},
+        {"ImgSplash", &ImgSplash},
+        {"ImgBrick", &ImgBrick},
+        {"ImgMessage", &ImgMessage},
+        {"LblMessage", &LblMessage},
+        {"lblWeight", &lblWeight},
+        {"btRestart", &btRestart},
+        {"btParams", &btParams},
+    };
+}
+
+} // namespace controls

@@ -4,6 +4,8 @@
 #include "platform/ImageControl.h"
 #include "platform/LabelControl.h"
 
+#include <vector>
+
 class QToolButton;
 
 namespace controls {
@@ -15,6 +17,13 @@ class Artwork;
 // drawn over an earlier one.
 struct Scene {
     Scene(platform::ControlHost& host, const Artwork& artwork);
+
+    struct Element {
+        const char* name;
+        platform::GraphicControl* control;
+    };
+    // The windowless elements by name, in the order of creation.
+    [[nodiscard]] std::vector<Element> elements();
 
     platform::ControlHost& host;
 
