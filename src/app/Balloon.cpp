@@ -1,14 +1,37 @@
 #include "Balloon.h"
 
+#include "GameState.h"
 #include "controls/Scene.h"
+#include "platform/EventLoop.h"
+#include "platform/InputWait.h"
 
 namespace app {
 
-bool Balloon::IsShown() const { return scene_.ImgMessage.isVisible(); }
+bool Balloon::IsShown() const { return p_.scene.ImgMessage.isVisible(); }
+
+QString Balloon::Text() const { return p_.scene.LblMessage.text(); }
+
+void Balloon::ShowBalloon(const QString& text, bool wait) {
+    const BusyScope busy(p_.state);
+    p_.scene.ImgMessage.show();
+    p_.scene.ImgMessage.bringToFront();
+    p_.scene.LblMessage.show();
+    p_.scene.LblMessage.bringToFront();
+    p_.scene.LblMessage.setText(text);
+    if (wait) {
+        WaitForInput();
+        HideBalloon();
+        // The input that ended the wait is handled now, while this balloon still counts as
+        // an action: handlers that must not start one ignore it, the others act on it.
+        p_.loop.processPendingEvents();
+    }
+}
 
 void Balloon::HideBalloon() {
-    scene_.ImgMessage.hide();
-    scene_.LblMessage.hide();
+    p_.scene.ImgMessage.hide();
+    p_.scene.LblMessage.hide();
 }
+
+void Balloon::WaitForInput() { p_.inputWait.wait(); }
 
 } // namespace app

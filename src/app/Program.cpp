@@ -17,17 +17,25 @@ qreal screenPixelRatio() {
 } // namespace
 
 Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random)
-    : loop(clock), random(std::move(random)), artwork(screenPixelRatio()), fmMain(loop, artwork),
+    : loop(clock), inputWait(loop), random(std::move(random)), artwork(screenPixelRatio()), fmMain(loop, artwork),
       fmScript(new script::TfmScript(
           &fmMain, {state, artwork, fmMain.scene.ImgScriptEdgeL, {}, {}, {}, [this] { fmMain.close(); }})),
       fmParams(new settings::TfmParams(&fmMain, {fmMain.scene.btParams,
                                                  [this] { return controlPanel.SceneUntouched(); },
                                                  [this] { game.NewTask(); }})),
       harbour(fmMain.scene, fmMain.SnubberBlinkTimer, state, fmMain.places),
-      hook(fmMain.scene, fmMain.places), balloon(fmMain.scene),
-      controlPanel(fmMain.scene, harbour), generator(*this->random),
-      game({state, fmMain, harbour, hook, balloon, controlPanel, generator, *fmParams}) {
+      motion(loop, state, [this] { return fmParams->Speed(); }),
+      hook({fmMain.scene, fmMain.places, harbour, motion, state}),
+      balloon({fmMain.scene, state, loop, inputWait}), controlPanel(fmMain.scene, harbour, state),
+      generator(*this->random),
+      game({state, fmMain, harbour, hook, balloon, controlPanel, generator, *fmParams}),
+      mishaps({fmMain.scene, fmMain.places, harbour, motion, state, balloon, controlPanel,
+               loop.hints(), fmMain.RingBlinkTimer, *this->random, [this] { game.ResetScene(); },
+               [this] { return fmMain.width(); }}),
+      crane({fmMain.scene, fmMain.places, harbour, hook, mishaps, motion, state, balloon,
+             controlPanel, [this] { game.ResetScene(); }}) {
     controlPanel.LabelCommandButtons();
+    fmMain.scene.btRestart.onClick = [this] { game.btRestartClick(); };
     fmMain.onActivate = [this] { game.FormActivate(); };
 }
 

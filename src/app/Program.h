@@ -6,10 +6,14 @@
 #include "GameState.h"
 #include "TfmMain.h"
 #include "controls/Artwork.h"
+#include "crane/Crane.h"
 #include "crane/Hook.h"
+#include "crane/Mishaps.h"
+#include "crane/Motion.h"
 #include "harbour/Harbour.h"
 #include "harbour/TaskGenerator.h"
 #include "platform/EventLoop.h"
+#include "platform/InputWait.h"
 
 #include <memory>
 
@@ -37,6 +41,7 @@ public:
     static std::unique_ptr<harbour::RandomSource> clockSeededRandom();
 
     platform::EventLoop loop;
+    platform::InputWait inputWait;
     GameState state;
     std::unique_ptr<harbour::RandomSource> random;
     controls::Artwork artwork;
@@ -44,11 +49,14 @@ public:
     script::TfmScript* fmScript;
     settings::TfmParams* fmParams;
     harbour::Harbour harbour;
+    crane::Motion motion;
     crane::Hook hook;
     Balloon balloon;
     ControlPanel controlPanel;
     harbour::TaskGenerator generator;
     Game game;
+    crane::Mishaps mishaps;
+    crane::Crane crane;
 };
 
 } // namespace app

@@ -1,15 +1,58 @@
 #include "Hook.h"
 
 #include "Frames.h"
+#include "Motion.h"
+#include "app/GameState.h"
 #include "controls/Scene.h"
-#include "harbour/RecordedPlaces.h"
+#include "harbour/Harbour.h"
 
 namespace crane {
 
+void Hook::TravelHook(int direction, int x, int y) {
+    const app::BusyScope busy(p_.state);
+    auto& hook = p_.scene.ImgHook;
+    for (;;) {
+        switch (direction) {
+        case tdDown:
+            hook.setTop(hook.top() + kStep);
+            break;
+        case tdUp:
+            hook.setTop(hook.top() - kStep);
+            break;
+        case tdRight:
+            hook.setLeft(hook.left() + kStep);
+            break;
+        default:
+            hook.setLeft(hook.left() - kStep);
+            break;
+        }
+        const bool over = (direction == tdDown && hook.top() >= y) ||
+                          (direction == tdUp && hook.top() <= y) ||
+                          (direction == tdRight && hook.left() >= x) ||
+                          (direction == tdLeft && hook.left() <= x);
+        if (over) {
+            break;
+        }
+        FollowHook();
+        carryBrick();
+        p_.motion.Pause(50);
+    }
+    // The last step may overshoot; the snap comes before anything is painted.
+    hook.move(x, y);
+    FollowHook();
+    carryBrick();
+}
+
+void Hook::carryBrick() {
+    if (p_.harbour.Carried) {
+        p_.harbour.Carried->move(p_.scene.ImgHook.left() + kCarryX, p_.scene.ImgHook.top() + kCarryY);
+    }
+}
+
 void Hook::FollowHook() {
-    auto& carriage = scene_.ImgCarriage;
-    carriage.setGeometry({scene_.ImgHook.left() + places_.CarriageOffsetX, carriage.top(),
-                          carriage.width(), scene_.ImgHook.top() - carriage.top()});
+    auto& carriage = p_.scene.ImgCarriage;
+    carriage.setGeometry({p_.scene.ImgHook.left() + p_.places.CarriageOffsetX, carriage.top(),
+                          carriage.width(), p_.scene.ImgHook.top() - carriage.top()});
 }
 
 void Hook::SetGrip(bool closed) {
@@ -17,7 +60,16 @@ void Hook::SetGrip(bool closed) {
         return;
     }
     gripping_ = closed;
-    SetFrame(scene_.ImgHook, closed ? frLast : 0);
+    SetFrame(p_.scene.ImgHook, closed ? frLast : 0);
+}
+
+void Hook::AnimateGrip(bool closed) {
+    const app::BusyScope busy(p_.state);
+    if (closed == gripping_) {
+        return;
+    }
+    gripping_ = closed;
+    p_.motion.PlayToFrame(p_.scene.ImgHook, closed ? frLast : 0, pdToward);
 }
 
 } // namespace crane

@@ -1,31 +1,55 @@
 #pragma once
 
+namespace app {
+struct GameState;
+}
 namespace controls {
 struct Scene;
 }
 namespace harbour {
+class Harbour;
 struct RecordedPlaces;
-}
+} // namespace harbour
 
 namespace crane {
 
-// The crane's grab with its carriage and cables.
+class Motion;
+
+enum TravelDirection : int { tdDown = 0, tdUp = 1, tdRight = 2, tdLeft = 3 };
+
+// The crane's grab with its carriage and cables, and the brick it carries.
 class Hook {
 public:
-    Hook(controls::Scene& scene, const harbour::RecordedPlaces& places)
-        : scene_(scene), places_(places) {}
+    struct Parts {
+        controls::Scene& scene;
+        const harbour::RecordedPlaces& places;
+        harbour::Harbour& harbour;
+        Motion& motion;
+        app::GameState& state;
+    };
+    explicit Hook(const Parts& parts) : p_(parts) {}
+
+    static constexpr int kStep = 15;
+    // Where a carried brick hangs below the hook's top-left corner.
+    static constexpr int kCarryX = 26;
+    static constexpr int kCarryY = 45;
 
     // The hook shows its jaws closed (its last frame) rather than open (frame 0).
     [[nodiscard]] bool Gripping() const { return gripping_; }
 
+    // Moves the hook in paced 15-pixel steps to (x, y), the carried brick with it.
+    void TravelHook(int direction, int x, int y);
     // Puts the carriage over the hook, its cables reaching down to the hook's top.
     void FollowHook();
     // Shows the grip open or closed at once.
     void SetGrip(bool closed);
+    // Plays the grip open or closed.
+    void AnimateGrip(bool closed);
 
 private:
-    controls::Scene& scene_;
-    const harbour::RecordedPlaces& places_;
+    void carryBrick();
+
+    Parts p_;
     bool gripping_ = false;
 };
 

@@ -16,15 +16,17 @@ bool notLater(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_
 void ManualClock::waitForEvents(std::optional<std::uint32_t> deadline) {
     ++waits_;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (deadline) {
-        if (!notLater(*deadline, now_)) {
-            advanceTo(*deadline);
-        }
-        return;
+    // Time runs on to whatever comes first, the next timer or action or the deadline, as a
+    // real wait would wake for it; with nothing due it moves on a little.
+    const std::uint32_t horizon = deadline.value_or(now_ + 1000000U);
+    const int next = nextDue(horizon);
+    if (next >= 0) {
+        advanceTo(due_[static_cast<std::size_t>(next)].at);
+    } else if (deadline) {
+        advanceTo(*deadline);
+    } else {
+        advanceTo(now_ + 10);
     }
-    // No deadline: time runs on to whatever falls due next, as it would in a real wait.
-    const int next = nextDue(now_ + 1000000U);
-    advanceTo(next >= 0 ? due_[static_cast<std::size_t>(next)].at : now_ + 10);
 }
 
 void ManualClock::startTimer(PeriodicTimer& timer) {
@@ -33,6 +35,13 @@ void ManualClock::startTimer(PeriodicTimer& timer) {
 
 void ManualClock::stopTimer(PeriodicTimer& timer) {
     std::erase_if(due_, [&timer](const Due& d) { return d.timer == &timer; });
+}
+
+void ManualClock::setTicks(std::uint32_t ticks) {
+    for (Due& entry : due_) {
+        entry.at += ticks - now_;
+    }
+    now_ = ticks;
 }
 
 void ManualClock::advance(std::uint32_t ms) { advanceTo(now_ + ms); }
@@ -66,7 +75,10 @@ void ManualClock::advanceTo(std::uint32_t target) {
             runGuarded(action);
         }
     }
-    now_ = target;
+    // A wait nested in a timer or an action may already have moved time further on.
+    if (notLater(now_, target)) {
+        now_ = target;
+    }
 }
 
 } // namespace platform

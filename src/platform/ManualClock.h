@@ -8,8 +8,8 @@
 namespace platform {
 
 // A clock that moves only when the program waits or a test advances it: every wait
-// handles the pending events and then jumps to its deadline, firing the timers that fall
-// due on the way. Tests use it so that animations take no real time.
+// handles the pending events and then jumps to the next timer or scheduled action, or to
+// its deadline if that comes first. Tests use it so that animations take no real time.
 class ManualClock final : public Clock {
 public:
     ManualClock() = default;
@@ -28,8 +28,8 @@ public:
     void advance(std::uint32_t ms);
     // Runs `action` once, through the event loop's guard, when time reaches now + delayMs.
     void schedule(std::uint32_t delayMs, std::function<void()> action);
-    // Sets the counter, e.g. close to the 32-bit wrap.
-    void setTicks(std::uint32_t ticks) { now_ = ticks; }
+    // Sets the counter, e.g. close to the 32-bit wrap; whatever is due keeps its distance.
+    void setTicks(std::uint32_t ticks);
 
     // How many waits the program has made, and how much time they asked for.
     [[nodiscard]] int waitCount() const { return waits_; }

@@ -190,7 +190,11 @@ void TestPlatform::timersFireOnTheManualClock() {
     QCOMPARE(waves, 10);
     QCOMPARE(blinks, 2);
     blink.setEnabled(false);
-    clock.waitForEvents(clock.ticks() + 250);
+    // A wait wakes for each timer on the way to its deadline.
+    clock.waitForEvents(1250);
+    QCOMPARE(clock.ticks(), 1100U);
+    clock.waitForEvents(1250);
+    clock.waitForEvents(1250);
     QCOMPARE(clock.ticks(), 1250U);
     QCOMPARE(waves, 12);
     QCOMPARE(blinks, 2);

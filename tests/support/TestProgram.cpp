@@ -16,6 +16,23 @@ TestProgram::TestProgram(std::uint32_t seed, bool show)
 
 TestProgram::~TestProgram() = default;
 
+void TestProgram::layOut(const std::array<std::vector<int>, 3>& piles) {
+    int count = 0;
+    int total = 0;
+    for (const auto& pile : piles) {
+        count += static_cast<int>(pile.size());
+        for (const int w : pile) {
+            total += w;
+        }
+    }
+    program->game.CurrentTask = {total / 2, count, piles};
+    program->game.ResetScene();
+}
+
+void TestProgram::clickLater(std::uint32_t ms, QPoint at, Qt::MouseButton button) {
+    clock.schedule(ms, [this, at, button] { QTest::mouseClick(&program->fmMain, button, {}, at); });
+}
+
 std::array<std::vector<int>, 3> quayWeights(const harbour::Harbour& harbour) {
     std::array<std::vector<int>, 3> piles;
     for (int p = 1; p <= 3; ++p) {

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "platform/ManualClock.h"
+#include "platform/SilentAbort.h"
 
 #include <memory>
 
@@ -20,6 +21,15 @@ struct TestProgram {
 
     app::Program& operator*() { return *program; }
     app::Program* operator->() { return program.get(); }
+
+    // Lays out a task of these quay piles (bottom brick first) as the current task.
+    void layOut(const std::array<std::vector<int>, 3>& piles);
+    // Runs an entry point as the event loop would, swallowing the silent abort.
+    template <typename Body> void run(Body&& body) { platform::runGuarded(std::forward<Body>(body)); }
+    // Clicks (press and release) the left button at a point of the main window, `ms` from now.
+    void clickLater(std::uint32_t ms, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    // A right click on the sky: ends a wait and does nothing else.
+    void dismissLater(std::uint32_t ms) { clickLater(ms, {700, 150}, Qt::RightButton); }
 };
 
 // Weights of the bricks of each quay pile, bottom first, as they stand on the scene.

@@ -1,0 +1,180 @@
+#include "Crane.h"
+
+#include "Hook.h"
+#include "Mishaps.h"
+#include "Motion.h"
+#include "app/Balloon.h"
+#include "app/ControlPanel.h"
+#include "app/GameState.h"
+#include "controls/Scene.h"
+#include "harbour/Harbour.h"
+#include "platform/SilentAbort.h"
+#include "script/Commands.h"
+
+namespace crane {
+
+using harbour::Harbour;
+
+void Crane::DoCommand(int code, int arg) {
+    if (p_.state.BusyDepth > 0) {
+        return;
+    }
+    try {
+        const Motion::AbortableScope abortable(p_.motion);
+        succeeded_ = true;
+        dispatch(code & 0xFF, arg);
+        if (succeeded_) {
+            p_.controlPanel.SetSceneUntouched(false);
+        }
+    } catch (const platform::SilentAbort&) {
+        if (!p_.state.AbortRequested) {
+            throw; // the program is closing
+        }
+    }
+    // A restart or new task asked for during the command (also while its error message
+    // waited) is carried out now that the command has ended.
+    if (p_.state.AbortRequested && p_.state.BusyDepth == 0) {
+        p_.resetScene();
+    }
+}
+
+void Crane::dispatch(int code, int arg) {
+    const Harbour& h = p_.harbour;
+    switch (code) {
+    case script::cmdDown:
+        if (h.HookLowered) {
+            ReportCommandError(QStringLiteral("Неможливо опустити."));
+        } else {
+            LowerHook();
+        }
+        break;
+    case script::cmdUp:
+        if (!h.HookLowered) {
+            ReportCommandError(QStringLiteral("Неможливо підняти."));
+        } else {
+            RaiseHook();
+        }
+        break;
+    case script::cmdGrab:
+        if (!h.HookLowered || h.Carried || h.Column(h.CranePos).Count() == 0) {
+            ReportCommandError(QStringLiteral("Неможливо захопити."));
+        } else {
+            GrabBrick();
+        }
+        break;
+    case script::cmdRelease:
+        if (!h.Carried) {
+            ReportCommandError(QStringLiteral("Неможливо відпустити."));
+        } else {
+            ReleaseBrick();
+        }
+        break;
+    case script::cmdRight:
+        if (h.HookLowered || h.CranePos + arg > Harbour::kColumnCount) {
+            ReportCommandError(QStringLiteral("Неможливо пересунути."));
+        } else {
+            MoveCrane(arg);
+        }
+        break;
+    case script::cmdLeft:
+        if (h.HookLowered || h.CranePos - arg < 1) {
+            ReportCommandError(QStringLiteral("Неможливо пересунути."));
+        } else {
+            MoveCrane(-arg);
+        }
+        break;
+    case script::cmdHeader:
+    case script::cmdBegin:
+        succeeded_ = false;
+        p_.motion.Pause(500);
+        break;
+    case script::cmdEnd:
+        p_.state.ProgramFinished = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void Crane::ReportCommandError(const QString& text) {
+    succeeded_ = false;
+    if (p_.state.Running) {
+        p_.state.ProgramFaulted = true;
+        p_.controlPanel.UpdateControls();
+    }
+    p_.balloon.ShowBalloon(QStringLiteral("Помилка! \r") + text, true);
+}
+
+void Crane::MoveCrane(int n) {
+    Harbour& h = p_.harbour;
+    h.CranePos += n;
+    p_.hook.TravelHook(n < 0 ? tdLeft : tdRight,
+                       (h.CranePos - 1) * Harbour::kColumnPitch + p_.places.HookOriginLeft,
+                       p_.scene.ImgHook.top());
+}
+
+void Crane::LowerHook() {
+    Harbour& h = p_.harbour;
+    h.HookLowered = true;
+    const int n = h.Column(h.CranePos).Count() + (h.Carried ? 1 : 0);
+    const int base = h.ColumnBase(h.CranePos);
+    // Down to the floor, or to where the column's top brick stands, or, with a brick, to
+    // just where that brick will stand when it is let go.
+    const int target = n == 0 ? base - p_.scene.ImgHook.height()
+                              : base - Harbour::kSlotPitch * (n - 1) - p_.scene.ImgBrick.height() -
+                                    Hook::kCarryY;
+    p_.hook.TravelHook(tdDown, p_.scene.ImgHook.left(), target);
+    h.Rebalance();
+}
+
+void Crane::RaiseHook() {
+    Harbour& h = p_.harbour;
+    h.HookLowered = false;
+    if (Harbour::IsHold(h.CranePos)) {
+        h.Rebalance(); // a brick just taken out lightens the ship before the hook starts up
+    }
+    p_.hook.TravelHook(tdUp, p_.scene.ImgHook.left(), p_.places.HookOriginTop);
+}
+
+void Crane::GrabBrick() {
+    Harbour& h = p_.harbour;
+    auto& bricks = h.Column(h.CranePos).Bricks;
+    if (!h.HookLowered || h.Carried || bricks.empty()) {
+        return;
+    }
+    p_.hook.AnimateGrip(true);
+    h.Carried = std::move(bricks.back());
+    bricks.pop_back();
+    h.BringCraneToFront();
+}
+
+void Crane::ReleaseBrick() {
+    Harbour& h = p_.harbour;
+    if (!h.Carried) {
+        return;
+    }
+    try {
+        p_.hook.AnimateGrip(false);
+        placeReleasedBrick();
+    } catch (...) {
+        // Cut short: the brick leaves the hook all the same, and the scene is laid out anew.
+        h.Carried.reset();
+        throw;
+    }
+}
+
+void Crane::placeReleasedBrick() {
+    Harbour& h = p_.harbour;
+    if (!h.HookLowered || Harbour::IsSea(h.CranePos)) {
+        p_.mishaps.DropIntoSea(0, 0); // let go in the air: lost, wherever the crane stands
+    } else if (Harbour::IsFunnel(h.CranePos)) {
+        p_.mishaps.DropIntoFunnel();
+    } else {
+        h.PushBrick(std::move(h.Carried), h.CranePos);
+        if (Harbour::IsHold(h.CranePos)) {
+            h.Rebalance();
+        }
+    }
+}
+
+} // namespace crane

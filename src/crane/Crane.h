@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace app {
+class Balloon;
+class ControlPanel;
+struct GameState;
+} // namespace app
+namespace controls {
+struct Scene;
+}
+namespace harbour {
+class Harbour;
+struct RecordedPlaces;
+} // namespace harbour
+
+namespace crane {
+
+class Hook;
+class Mishaps;
+class Motion;
+
+// The crane's one entry point for the buttons, the keys and the pupil's programs alike:
+// checks a command against the crane's state, explains a refusal in the balloon, or
+// carries it out.
+class Crane {
+public:
+    struct Parts {
+        controls::Scene& scene;
+        const harbour::RecordedPlaces& places;
+        harbour::Harbour& harbour;
+        Hook& hook;
+        Mishaps& mishaps;
+        Motion& motion;
+        app::GameState& state;
+        app::Balloon& balloon;
+        app::ControlPanel& controlPanel;
+        std::function<void()> resetScene;
+    };
+    explicit Crane(Parts parts) : p_(std::move(parts)) {}
+
+    // Does nothing while another action is under way.
+    void DoCommand(int code, int arg);
+
+private:
+    void dispatch(int code, int arg);
+    void ReportCommandError(const QString& text);
+    void MoveCrane(int n);
+    void LowerHook();
+    void RaiseHook();
+    void GrabBrick();
+    void ReleaseBrick();
+    void placeReleasedBrick();
+
+    Parts p_;
+    bool succeeded_ = false;
+};
+
+} // namespace crane

@@ -1,0 +1,152 @@
+#include "Mishaps.h"
+
+#include "Frames.h"
+#include "Motion.h"
+#include "app/Balloon.h"
+#include "app/ControlPanel.h"
+#include "app/GameState.h"
+#include "controls/Scene.h"
+#include "harbour/Harbour.h"
+#include "harbour/RandomSource.h"
+#include "platform/HintSwitch.h"
+#include "platform/PeriodicTimer.h"
+#include "platform/SilentAbort.h"
+
+namespace crane {
+
+namespace {
+
+// Runs `restore` however the scope is left, so that no half-played picture stays on the
+// scene when an action is cut short.
+template <typename Restore> class OnExit {
+public:
+    explicit OnExit(Restore restore) : restore_(std::move(restore)) {}
+    ~OnExit() { restore_(); }
+    OnExit(const OnExit&) = delete;
+    OnExit& operator=(const OnExit&) = delete;
+    OnExit(OnExit&&) = delete;
+    OnExit& operator=(OnExit&&) = delete;
+
+private:
+    Restore restore_;
+};
+
+} // namespace
+
+void Mishaps::DropIntoSea(int dx, int dy) {
+    const app::BusyScope busy(p_.state);
+    auto& scene = p_.scene;
+    harbour::TBrick& brick = *p_.harbour.Carried;
+    brick.show();
+    brick.bringToFront();
+    const int seaBottom = scene.ImgSplash.top() + scene.ImgSplash.height();
+    while (brick.top() + brick.height() < seaBottom) {
+        brick.move(brick.left() + dx, brick.top() + dy);
+        dy += 2;
+        p_.motion.Pause(20);
+    }
+
+    scene.ImgSplash.setLeft(brick.left() - 82);
+    brick.hide();
+    PlaySplash();
+    p_.motion.Pause(100);
+
+    auto& floating = scene.ImgBrick;
+    const OnExit backToCrate([&floating] {
+        floating.hide();
+        SetFrame(floating, 0);
+    });
+    floating.move(brick.left(), 485 + p_.random.Random(30) - floating.height());
+    floating.show();
+    p_.motion.ShowFrameThenPlay(floating, 1, frLast, pdToward);
+
+    // The lost brick keeps the look of the floating top, without its weight.
+    QImage bitmap;
+    harbour::Harbour::CopyPictureToBitmap(bitmap, floating);
+    brick.setBitmap(bitmap, QColor(Qt::white));
+    brick.move(floating.left(), floating.top());
+    brick.show();
+    p_.harbour.LostBricks.push_back(std::move(p_.harbour.Carried));
+}
+
+void Mishaps::PlaySplash() {
+    auto& splash = p_.scene.ImgSplash;
+    const OnExit hideSplash([&splash] { splash.hide(); });
+    splash.show();
+    splash.bringToFront();
+    p_.scene.ImgSnubber.bringToFront();
+    p_.motion.ShowFrameThenPlay(splash, 0, frLast, pdToward);
+}
+
+void Mishaps::DropIntoFunnel() {
+    const app::BusyScope busy(p_.state);
+    auto& tube = p_.scene.ImgTube;
+    harbour::TBrick& brick = *p_.harbour.Carried;
+    int v = 0;
+    while (brick.top() < tube.top()) {
+        v += 2;
+        brick.setTop(brick.top() + v);
+        p_.motion.Pause(20);
+    }
+    brick.hide();
+    {
+        const OnExit atRest([&tube] { SetFrame(tube, 0); });
+        p_.motion.ShowFrameThenPlay(tube, 1, frLast, pdToward);
+        p_.motion.Pause(100);
+    }
+    brick.show();
+    const int side = 2 * p_.random.Random(2) - 1;
+    const int speed = p_.random.Random(4) + 1;
+    DropIntoSea(side * speed, -25);
+}
+
+void Mishaps::honourAbortRequest() {
+    if (p_.state.AbortRequested) {
+        p_.resetScene();
+        throw platform::SilentAbort();
+    }
+}
+
+void Mishaps::Capsize() {
+    const app::BusyScope busy(p_.state);
+    const platform::HintsOff noHints(p_.hints);
+    p_.state.InPort = false;
+    p_.controlPanel.UpdateControls();
+
+    auto& scene = p_.scene;
+    p_.harbour.SetTilt(2 * p_.harbour.Tilt());
+    SetFrame(scene.ImgSnubber, 2);
+    scene.ImgBoat.setAutoSize(false);
+    scene.ImgTube.setAutoSize(false);
+    const int wavesBottom = scene.ImgWaves.top() + scene.ImgWaves.height();
+    while (scene.ImgBoat.top() + scene.ImgBoat.height() < wavesBottom) {
+        scene.ImgBoat.setTop(scene.ImgBoat.top() + 2);
+        scene.ImgTube.setTop(scene.ImgBoat.top() + p_.places.FunnelOffsetY);
+        p_.harbour.LayoutBricks();
+        p_.motion.Pause(50);
+        honourAbortRequest();
+    }
+    p_.balloon.ShowBalloon(QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."), false);
+}
+
+void Mishaps::SailAway() {
+    const app::BusyScope busy(p_.state);
+    const platform::HintsOff noHints(p_.hints);
+    p_.state.InPort = false;
+    p_.controlPanel.UpdateControls();
+
+    auto& scene = p_.scene;
+    SetFrame(scene.ImgSnubber, 2);
+    while (scene.ImgBoat.left() < p_.clientWidth()) {
+        scene.ImgBoat.setLeft(scene.ImgBoat.left() + 5);
+        scene.ImgTube.setLeft(scene.ImgBoat.left() + p_.places.FunnelOffsetX);
+        scene.ImgWaves.setLeft(scene.ImgBoat.left());
+        p_.harbour.ShiftBricks(5, 0);
+        p_.motion.Pause(50);
+        honourAbortRequest();
+    }
+    p_.balloon.ShowBalloon(QStringLiteral("Вітаю!\rКорабель вирушив з порту."), false);
+    p_.ringBlinkTimer.setEnabled(true);
+}
+
+} // namespace crane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+
+namespace app {
+class Balloon;
+class ControlPanel;
+struct GameState;
+} // namespace app
+namespace controls {
+struct Scene;
+}
+namespace harbour {
+class Harbour;
+class RandomSource;
+struct RecordedPlaces;
+} // namespace harbour
+namespace platform {
+class HintSwitch;
+class PeriodicTimer;
+} // namespace platform
+
+namespace crane {
+
+class Motion;
+
+// The long animations in which the game's consequences play out: bricks lost in the sea
+// or thrown out of the funnel, and the two voyages that end a task.
+class Mishaps {
+public:
+    struct Parts {
+        controls::Scene& scene;
+        const harbour::RecordedPlaces& places;
+        harbour::Harbour& harbour;
+        Motion& motion;
+        app::GameState& state;
+        app::Balloon& balloon;
+        app::ControlPanel& controlPanel;
+        platform::HintSwitch& hints;
+        platform::PeriodicTimer& ringBlinkTimer;
+        harbour::RandomSource& random;
+        std::function<void()> resetScene;
+        std::function<int()> clientWidth;
+    };
+    explicit Mishaps(Parts parts) : p_(std::move(parts)) {}
+
+    // The carried brick falls into the sea, dx pixels per step sideways, starting at dy
+    // pixels per step downwards, and floats there, lost.
+    void DropIntoSea(int dx, int dy);
+    void PlaySplash();
+    // The carried brick falls into the funnel and is thrown out into the sea.
+    void DropIntoFunnel();
+    // The unevenly loaded ship heels hard and sinks.
+    void Capsize();
+    // The balanced ship leaves the harbour, and the ring starts blinking.
+    void SailAway();
+
+private:
+    // After each step of a voyage: a restart or new task asked for meanwhile resets the
+    // scene and ends the voyage quietly.
+    void honourAbortRequest();
+
+    Parts p_;
+};
+
+} // namespace crane

@@ -1,0 +1,83 @@
+#include "Motion.h"
+
+#include "Frames.h"
+#include "app/GameState.h"
+#include "platform/EventLoop.h"
+#include "platform/ImageControl.h"
+#include "platform/SilentAbort.h"
+
+namespace crane {
+
+int Motion::ScaledWait(int ms) const {
+    switch (speed_ ? speed_() : 0) {
+    case -2:
+        return 3 * ms;
+    case -1:
+        return 2 * ms;
+    case 1:
+        return ms / 2;
+    default:
+        return ms;
+    }
+}
+
+void Motion::Pause(int ms) {
+    const int wait = ScaledWait(ms);
+    const auto start = static_cast<std::int32_t>(loop_.ticks());
+    loop_.processPendingEvents();
+    for (;;) {
+        if (loop_.isTerminating()) {
+            throw platform::SilentAbort();
+        }
+        const auto now = static_cast<std::int32_t>(loop_.ticks());
+        // A counter that wrapped ends the wait rather than stretching it.
+        const bool due = std::int64_t{now} - start >= wait || now < start;
+        if (due && loop_.isApplicationActive()) {
+            break;
+        }
+        // Sleep until the deadline, or, once it has passed while the pupil works in another
+        // program, until something happens (such as the program becoming active again).
+        loop_.waitForEvents(due ? std::nullopt
+                                : std::optional(static_cast<std::uint32_t>(start) +
+                                                static_cast<std::uint32_t>(wait)));
+    }
+    if (abortable_ > 0 && state_.AbortRequested) {
+        throw platform::SilentAbort();
+    }
+}
+
+void Motion::PlayToFrame(platform::ImageControl& image, int code, int direction) {
+    if (!image.isAnimated()) {
+        return;
+    }
+    const int target = FrameIndex(image, code);
+    int step = 0;
+    switch (direction) {
+    case pdBackward:
+        step = frPrev;
+        break;
+    case pdForward:
+        step = frNext;
+        break;
+    case pdToward:
+        step = target > image.currentFrame() ? frNext : frPrev;
+        break;
+    default:
+        return;
+    }
+    while (image.currentFrame() != target) {
+        SetFrame(image, step);
+        Pause(image.picture().delay(image.currentFrame()));
+    }
+}
+
+void Motion::ShowFrameThenPlay(platform::ImageControl& image, int first, int code, int direction) {
+    if (!image.isAnimated()) {
+        return;
+    }
+    SetFrame(image, first);
+    Pause(image.picture().delay(image.currentFrame()));
+    PlayToFrame(image, code, direction);
+}
+
+} // namespace crane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+
+namespace app {
+struct GameState;
+}
+namespace platform {
+class EventLoop;
+class ImageControl;
+} // namespace platform
+
+namespace crane {
+
+enum PlayDirection : int { pdBackward = -1, pdToward = 0, pdForward = 1 };
+
+// The paced wait and the frame stepping built on it. Every wait follows the chosen speed
+// and keeps the event loop running, so the scene stays alive during an action.
+class Motion {
+public:
+    // `speed` reads the speed position: −2 (slow) to 1 (fast).
+    Motion(platform::EventLoop& loop, app::GameState& state, std::function<int()> speed)
+        : loop_(loop), state_(state), speed_(std::move(speed)) {}
+
+    // The wait that `ms` asks for at the current speed.
+    [[nodiscard]] int ScaledWait(int ms) const;
+
+    // Waits `ms` scaled by the speed, handling events meanwhile (at least once, even for a
+    // wait of 0), and stands still while the program is not the active application. Ends
+    // the running action with the silent abort when the program is closing, or, inside a
+    // crane command, when the pupil has asked for a restart or a new task.
+    void Pause(int ms);
+
+    // Shows the frames one by one up to the target, each followed by its own delay.
+    void PlayToFrame(platform::ImageControl& image, int code, int direction);
+    // Shows `first`, waits its delay, then plays on to `code`.
+    void ShowFrameThenPlay(platform::ImageControl& image, int first, int code, int direction);
+
+    // While one of these lives, a pending restart or new-task request ends the action at the
+    // end of its current step.
+    class AbortableScope {
+    public:
+        explicit AbortableScope(Motion& motion) : motion_(motion) { ++motion_.abortable_; }
+        ~AbortableScope() { --motion_.abortable_; }
+        AbortableScope(const AbortableScope&) = delete;
+        AbortableScope& operator=(const AbortableScope&) = delete;
+        AbortableScope(AbortableScope&&) = delete;
+        AbortableScope& operator=(AbortableScope&&) = delete;
+
+    private:
+        Motion& motion_;
+    };
+
+private:
+    platform::EventLoop& loop_;
+    app::GameState& state_;
+    std::function<int()> speed_;
+    int abortable_ = 0;
+};
+
+} // namespace crane
