@@ -1,21 +1,92 @@
 #pragma once
 
 #include "ScriptContext.h"
+#include "ScriptStore.h"
+#include "platform/ControlHost.h"
+#include "platform/ImageControl.h"
+#include "platform/ShapeControl.h"
 
-#include <QWidget>
+#include <array>
+
+class QToolButton;
 
 namespace script {
 
-// The pupil's notepad: a ruled page inside the main window that shows the program.
-class TfmScript : public QWidget {
+class ScriptList;
+class ScrollBox;
+
+// The pupil's notepad: a ruled page inside the main window that shows the program line by
+// line, the body indented, and follows the running line while a program runs.
+class TfmScript : public platform::ControlHost, private ScriptView {
     Q_OBJECT
 public:
+    static constexpr QSize kClientSize{150, 463};
+    // The height of a line of the page.
+    static constexpr int kLineHeight = 19;
+    // The colour of the page's rules.
+    static constexpr QColor kRuleColor{171, 230, 254};
+
     TfmScript(QWidget* mainWindow, ScriptContext context);
+    ~TfmScript() override;
+    TfmScript(const TfmScript&) = delete;
+    TfmScript& operator=(const TfmScript&) = delete;
+    TfmScript(TfmScript&&) = delete;
+    TfmScript& operator=(TfmScript&&) = delete;
 
     [[nodiscard]] ScriptContext& context() { return context_; }
+    [[nodiscard]] ScriptStore& store() { return store_; }
+
+    // Fits the list to the script, scrolls line n and the line after it into view, and
+    // selects line n.
+    void ShowLine(int n) override;
+    // The width line i needs, its indentation included.
+    [[nodiscard]] int LineWidth(int i) const;
+    // The delete button wants a body line selected, the clear button a body to clear; both
+    // rest while a program runs.
+    void UpdateScriptButtons() override;
+    // The list takes the keyboard focus if it can, and the selected line comes into view.
+    void RefreshScriptWindow();
+    // The least width of the list, which is also the visible width of the scroll box.
+    [[nodiscard]] int MinListWidth() const { return minListWidth_; }
+
+    // The parts of the page, in the order they are stacked.
+    platform::ShapeControl shpUnderBinding{*this};
+    platform::ShapeControl shpNotepad{*this};
+    platform::ImageControl ImgScriptEdgeU{*this};
+    platform::ImageControl ImgScriptEdgeD{*this};
+    QToolButton* btDelete;
+    QToolButton* btCloseScript;
+    QToolButton* btClear;
+    platform::ImageControl ImgScriptEdgeL{*this};
+    ScrollBox* sbScript;
+    // The rules that carry the page's ruling on below the list.
+    std::array<QWidget*, 18> ShapeScriptLines{};
+    ScriptList* lbScript;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    ScriptList& list() override { return *lbScript; }
+    void GrowForInsertion() override;
+    void fitList();
+
+    void FormShow();
+    void FormPositionChanged();
+    void FormKeyPress(QKeyEvent* event);
+    void lbScriptDrawItem(QPainter& painter, int index, const QRect& rect);
+    void lbScriptClick();
+    void lbScriptKeyDown(QKeyEvent* event);
+    void btDeleteClick();
+    void btClearClick();
+    void btCloseScriptClick();
+
     ScriptContext context_;
+    ScriptStore store_;
+    int minListWidth_ = 0;
 };
 
 } // namespace script

@@ -1,0 +1,146 @@
+#include "ScriptList.h"
+
+#include "platform/SilentAbort.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace script {
+
+ScriptList::ScriptList(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ScriptList::setItemHeight(int height) {
+    itemHeight_ = height;
+    update();
+}
+
+void ScriptList::addItem(const QString& text) {
+    insertItem(count(), text);
+}
+
+void ScriptList::insertItem(int index, const QString& text) {
+    items_.insert(index, text);
+    if (itemIndex_ >= index) {
+        ++itemIndex_;
+    }
+    update();
+}
+
+void ScriptList::removeItem(int index) {
+    items_.removeAt(index);
+    if (itemIndex_ == index) {
+        itemIndex_ = -1;
+    } else if (itemIndex_ > index) {
+        --itemIndex_;
+    }
+    update();
+}
+
+void ScriptList::clear() {
+    items_.clear();
+    itemIndex_ = -1;
+    update();
+}
+
+void ScriptList::setItemIndex(int index) {
+    if (index < 0 || index >= count()) {
+        index = -1;
+    }
+    if (index == itemIndex_) {
+        return;
+    }
+    update(itemRect(itemIndex_));
+    itemIndex_ = index;
+    update(itemRect(itemIndex_));
+}
+
+QRect ScriptList::itemRect(int index) const {
+    if (index < 0 || index >= count()) {
+        return {};
+    }
+    return {0, index * itemHeight_, width(), itemHeight_};
+}
+
+int ScriptList::itemAt(QPoint pos) const {
+    if (!rect().contains(pos) || itemHeight_ <= 0) {
+        return -1;
+    }
+    const int index = pos.y() / itemHeight_;
+    return index < count() ? index : -1;
+}
+
+void ScriptList::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    // The list keeps its looks when it loses the focus or is disabled during a run.
+    const auto colour = [&](QPalette::ColorRole role) {
+        return colours.color(QPalette::Active, role);
+    };
+    painter.fillRect(event->rect(), colour(QPalette::Base));
+    const int first = std::max(0, event->rect().top() / std::max(1, itemHeight_));
+    for (int i = first; i < count(); ++i) {
+        const QRect item = itemRect(i);
+        if (item.top() > event->rect().bottom()) {
+            break;
+        }
+        const bool selected = i == itemIndex_;
+        painter.save();
+        painter.setClipRect(item);
+        painter.setFont(font());
+        painter.setPen(colour(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.setBrush(colour(selected ? QPalette::Highlight : QPalette::Base));
+        if (onDrawItem) {
+            onDrawItem(painter, i, item);
+        }
+        painter.restore();
+    }
+}
+
+void ScriptList::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pick(event->position().toPoint());
+    }
+}
+
+void ScriptList::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void ScriptList::mouseMoveEvent(QMouseEvent* event) {
+    // Dragging with the button held moves the selection along, as in any list box.
+    if (event->buttons().testFlag(Qt::LeftButton) && count() > 0) {
+        const int y = std::clamp(event->position().toPoint().y(), 0, count() * itemHeight_ - 1);
+        if (itemAt({0, y}) != itemIndex_) {
+            pick({0, y});
+        }
+    }
+}
+
+void ScriptList::pick(QPoint pos) {
+    const int index = itemAt({0, pos.y()});
+    if (index < 0) {
+        return;
+    }
+    setItemIndex(index);
+    if (onClick) {
+        platform::runGuarded(onClick);
+    }
+}
+
+void ScriptList::keyPressEvent(QKeyEvent* event) {
+    if (onKeyDown) {
+        platform::runGuarded([&] { onKeyDown(event); });
+    }
+    event->ignore();
+}
+
+// Tab and Backtab come to the key handler like every other key.
+bool ScriptList::focusNextPrevChild(bool /*next*/) {
+    return false;
+}
+
+} // namespace script

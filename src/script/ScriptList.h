@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+namespace script {
+
+// An owner-drawn list box of fixed-height items, one of them selected. The pointer selects
+// an item; the keyboard never does. The owner draws every item.
+class ScriptList : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScriptList(QWidget* parent);
+
+    [[nodiscard]] int itemHeight() const { return itemHeight_; }
+    void setItemHeight(int height);
+
+    [[nodiscard]] int count() const { return static_cast<int>(items_.size()); }
+    [[nodiscard]] const QStringList& items() const { return items_; }
+    void addItem(const QString& text);
+    void insertItem(int index, const QString& text);
+    void removeItem(int index);
+    void clear();
+
+    // −1 when no item is selected; an index out of range selects nothing.
+    [[nodiscard]] int itemIndex() const { return itemIndex_; }
+    void setItemIndex(int index);
+
+    [[nodiscard]] QRect itemRect(int index) const;
+    // The item under a point of the list, or −1.
+    [[nodiscard]] int itemAt(QPoint pos) const;
+
+    // Draws one item into its rectangle. The painter comes set up with the list's font, the
+    // text colour as its pen and the background as its brush: the list's own colours, or the
+    // highlight colours for the selected item.
+    std::function<void(QPainter& painter, int index, const QRect& rect)> onDrawItem;
+    // The pupil picked an item with the mouse.
+    std::function<void()> onClick;
+    // Every key pressed in the list. The list acts on none of them; the key then goes on to
+    // the window.
+    std::function<void(QKeyEvent* event)> onKeyDown;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void pick(QPoint pos);
+
+    QStringList items_;
+    int itemHeight_ = 16;
+    int itemIndex_ = -1;
+};
+
+} // namespace script

@@ -1,0 +1,52 @@
+#include "ScriptFixture.h"
+
+#include "controls/Artwork.h"
+
+ScriptFixture::ScriptFixture(const controls::Artwork& artwork) {
+    host.setFixedSize(803, 607);
+    mainBinding.setPicture(artwork.picture(controls::Sprite::ScriptEdgeMain));
+    mainBinding.setGeometry({600, 56, 26, 425});
+    mainBinding.setTransparent(true);
+    mainBinding.hide();
+
+    const auto note = [this](const QString& call) {
+        calls << QStringLiteral("%1 at %2 lines").arg(call).arg(window->store().count());
+    };
+    window = new script::TfmScript(
+        &host, {state, artwork, mainBinding,
+                [note](int mode) { note(QStringLiteral("SetMode(%1)").arg(mode)); },
+                [this, note](bool visible) {
+                    note(QStringLiteral("ShowScript(%1)").arg(visible ? "true" : "false"));
+                    showScript(visible);
+                },
+                [note] { note(QStringLiteral("UpdateControls")); },
+                [note] { note(QStringLiteral("CloseMainWindow")); }});
+    window->store().ResetScript();
+    calls.clear();
+}
+
+ScriptFixture::~ScriptFixture() {
+    // The window goes first: its handlers know the main binding.
+    delete window;
+}
+
+void ScriptFixture::showScript(bool visible) {
+    mainBinding.setVisible(visible);
+    window->setVisible(visible);
+    window->RefreshScriptWindow();
+}
+
+void ScriptFixture::record(std::initializer_list<script::TCommand> commands) {
+    for (const script::TCommand& command : commands) {
+        store().InsertEntry(command.Code, command.Arg);
+    }
+    calls.clear();
+}
+
+QStringList ScriptFixture::lines() const {
+    QStringList texts;
+    for (int i = 0; i < store().count(); ++i) {
+        texts << store().EntryText(i);
+    }
+    return texts;
+}

@@ -1,0 +1,279 @@
+#include "ScriptFixture.h"
+#include "controls/Artwork.h"
+
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using script::TCommand;
+
+namespace {
+
+const TCommand down{script::cmdDown, 0};
+const TCommand up{script::cmdUp, 0};
+const TCommand grab{script::cmdGrab, 0};
+
+QStringList skeletonWith(const QStringList& body) {
+    return QStringList{QStringLiteral("Програма:"), QStringLiteral("початок")} + body +
+           QStringList{QStringLiteral("кінець")};
+}
+
+} // namespace
+
+class TestScriptStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void insertionGoesAfterTheSelectedLine_data();
+    void insertionGoesAfterTheSelectedLine();
+    void insertionsInARowKeepTheirOrder();
+    void insertionWithNoLineSelectedOpensTheBody();
+    void entryTextShowsTheStepOfAMove_data();
+    void entryTextShowsTheStepOfAMove();
+
+    void deletionSelectsTheLineThatTookItsPlace_data();
+    void deletionSelectsTheLineThatTookItsPlace();
+    void deletingTheOnlyBodyLineGivesTheSkeleton();
+    void deletionWithNoLineSelectedChangesNothing();
+
+    void everyEditClearsTheVerdict_data();
+    void everyEditClearsTheVerdict();
+
+    void resetKeepsTheStepBytesOfTheFixedLines();
+    void replacedEntriesAreShownFromTheTop_data();
+    void replacedEntriesAreShownFromTheTop();
+    void brokenEntriesFromAFileDoNotCrash();
+
+private:
+    std::unique_ptr<controls::Artwork> artwork_;
+};
+
+void TestScriptStore::initTestCase() {
+    artwork_ = std::make_unique<controls::Artwork>(1.0);
+}
+
+void TestScriptStore::insertionGoesAfterTheSelectedLine_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList upFirst =
+        skeletonWith({QStringLiteral("Підняти"), QStringLiteral("Опустити")});
+    const QStringList upLast =
+        skeletonWith({QStringLiteral("Опустити"), QStringLiteral("Підняти")});
+    QTest::newRow("header") << 0 << 2 << upFirst;
+    QTest::newRow("початок") << 1 << 2 << upFirst;
+    QTest::newRow("body line") << 2 << 3 << upLast;
+    QTest::newRow("кінець") << 3 << 3 << upLast;
+}
+
+void TestScriptStore::insertionGoesAfterTheSelectedLine() {
+    QFETCH(int, selected);
+    QFETCH(int, place);
+    QFETCH(QStringList, lines);
+    ScriptFixture f(*artwork_);
+    f.record({down});
+    f.window->ShowLine(selected);
+
+    f.store().InsertEntry(script::cmdUp, 0);
+
+    QCOMPARE(f.lines(), lines);
+    QCOMPARE(f.list().count(), f.store().count());
+    QCOMPARE(f.list().itemIndex(), place);
+}
+
+void TestScriptStore::insertionsInARowKeepTheirOrder() {
+    ScriptFixture f(*artwork_);
+    f.store().InsertEntry(script::cmdDown, 0);
+    f.store().InsertEntry(script::cmdRight, 3);
+    f.store().InsertEntry(script::cmdGrab, 0);
+
+    QCOMPARE(f.lines(), skeletonWith({QStringLiteral("Опустити"), QStringLiteral("Вправо на 3"),
+                                      QStringLiteral("Захопити")}));
+    QCOMPARE(f.list().count(), 6);
+    QCOMPARE(f.list().itemIndex(), 4);
+}
+
+void TestScriptStore::insertionWithNoLineSelectedOpensTheBody() {
+    ScriptFixture f(*artwork_);
+    f.record({down});
+    f.store().RebuildList();
+    QCOMPARE(f.list().itemIndex(), -1);
+
+    f.store().InsertEntry(script::cmdUp, 0);
+
+    QCOMPARE(f.lines(), skeletonWith({QStringLiteral("Підняти"), QStringLiteral("Опустити")}));
+    QCOMPARE(f.list().itemIndex(), 2);
+}
+
+void TestScriptStore::entryTextShowsTheStepOfAMove_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("right 3") << int{script::cmdRight} << 3 << QStringLiteral("Вправо на 3");
+    QTest::newRow("left 14") << int{script::cmdLeft} << 14 << QStringLiteral("Вліво на 14");
+    QTest::newRow("release ignores the step")
+        << int{script::cmdRelease} << 5 << QStringLiteral("Відпустити");
+}
+
+void TestScriptStore::entryTextShowsTheStepOfAMove() {
+    QFETCH(int, code);
+    QFETCH(int, step);
+    QFETCH(QString, text);
+    ScriptFixture f(*artwork_);
+    f.store().InsertEntry(static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(step));
+    QCOMPARE(f.store().EntryText(2), text);
+}
+
+void TestScriptStore::deletionSelectsTheLineThatTookItsPlace_data() {
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("first body line")
+        << 2 << 2 << skeletonWith({QStringLiteral("Підняти"), QStringLiteral("Захопити")});
+    QTest::newRow("middle body line")
+        << 3 << 3 << skeletonWith({QStringLiteral("Опустити"), QStringLiteral("Захопити")});
+    QTest::newRow("line before кінець")
+        << 4 << 3 << skeletonWith({QStringLiteral("Опустити"), QStringLiteral("Підняти")});
+}
+
+void TestScriptStore::deletionSelectsTheLineThatTookItsPlace() {
+    QFETCH(int, deleted);
+    QFETCH(int, selected);
+    QFETCH(QStringList, lines);
+    ScriptFixture f(*artwork_);
+    f.record({down, up, grab});
+    f.window->ShowLine(deleted);
+
+    f.store().DeleteEntry();
+
+    QCOMPARE(f.lines(), lines);
+    QCOMPARE(f.list().count(), 5);
+    QCOMPARE(f.list().itemIndex(), selected);
+}
+
+void TestScriptStore::deletingTheOnlyBodyLineGivesTheSkeleton() {
+    ScriptFixture f(*artwork_);
+    f.record({down});
+    QVERIFY(f.state.ScriptReady);
+
+    f.store().DeleteEntry();
+
+    QCOMPARE(f.lines(), skeletonWith({}));
+    QVERIFY(f.store().ScriptIsEmpty());
+    QVERIFY(!f.state.ScriptReady);
+    QCOMPARE(f.list().itemIndex(), 1);
+}
+
+void TestScriptStore::deletionWithNoLineSelectedChangesNothing() {
+    ScriptFixture f(*artwork_);
+    f.record({down});
+    f.store().RebuildList();
+    f.state.ProgramFinished = true;
+
+    f.store().DeleteEntry();
+
+    QCOMPARE(f.lines(), skeletonWith({QStringLiteral("Опустити")}));
+    QCOMPARE(f.list().count(), 4);
+    // The change handler still runs.
+    QVERIFY(!f.state.ProgramFinished);
+}
+
+void TestScriptStore::everyEditClearsTheVerdict_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("ready");
+    QTest::newRow("insert") << QStringLiteral("insert") << true;
+    QTest::newRow("delete one of two") << QStringLiteral("delete") << true;
+    QTest::newRow("reset") << QStringLiteral("reset") << false;
+    QTest::newRow("rebuild") << QStringLiteral("rebuild") << true;
+}
+
+void TestScriptStore::everyEditClearsTheVerdict() {
+    QFETCH(QString, edit);
+    QFETCH(bool, ready);
+    ScriptFixture f(*artwork_);
+    f.record({down, up});
+    f.state.ProgramFinished = true;
+    f.state.ProgramFaulted = true;
+    f.state.ScriptReady = !ready;
+
+    if (edit == QLatin1String("insert")) {
+        f.store().InsertEntry(script::cmdGrab, 0);
+    } else if (edit == QLatin1String("delete")) {
+        f.store().DeleteEntry();
+    } else if (edit == QLatin1String("reset")) {
+        f.store().ResetScript();
+    } else {
+        f.store().RebuildList();
+    }
+
+    QVERIFY(!f.state.ProgramFinished);
+    QVERIFY(!f.state.ProgramFaulted);
+    QCOMPARE(f.state.ScriptReady, ready);
+    QCOMPARE(f.calls.count(QStringLiteral("UpdateControls at %1 lines").arg(f.store().count())), 1);
+}
+
+void TestScriptStore::resetKeepsTheStepBytesOfTheFixedLines() {
+    ScriptFixture f(*artwork_);
+    f.store().replaceEntries({{script::cmdHeader, 7},
+                              {script::cmdBegin, 8},
+                              {script::cmdRight, 3},
+                              {script::cmdEnd, 9}});
+
+    f.store().ResetScript();
+
+    const std::vector<TCommand> skeleton{
+        {script::cmdHeader, 7}, {script::cmdBegin, 8}, {script::cmdEnd, 3}};
+    QCOMPARE(f.store().entries(), skeleton);
+    QCOMPARE(f.lines(), skeletonWith({}));
+    QCOMPARE(f.list().itemIndex(), 1);
+}
+
+void TestScriptStore::replacedEntriesAreShownFromTheTop_data() {
+    QTest::addColumn<bool>("withBody");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("bare skeleton") << false << 1;
+    QTest::newRow("with a body") << true << 0;
+}
+
+void TestScriptStore::replacedEntriesAreShownFromTheTop() {
+    QFETCH(bool, withBody);
+    QFETCH(int, selected);
+    ScriptFixture f(*artwork_);
+    f.record({down, up});
+    std::vector<TCommand> entries{
+        {script::cmdHeader, 0}, {script::cmdBegin, 0}, {script::cmdEnd, 0}};
+    if (withBody) {
+        entries.insert(entries.begin() + 2, TCommand{script::cmdLeft, 2});
+    }
+
+    f.store().replaceEntries(entries);
+
+    QCOMPARE(f.store().entries(), entries);
+    QCOMPARE(f.list().count(), static_cast<int>(entries.size()));
+    QCOMPARE(f.list().itemIndex(), selected);
+    QCOMPARE(f.state.ScriptReady, withBody);
+}
+
+// A settings file may hold anything; start-up replaces it with the skeleton right after.
+void TestScriptStore::brokenEntriesFromAFileDoNotCrash() {
+    ScriptFixture f(*artwork_);
+    f.showScript(true);
+
+    f.store().replaceEntries({});
+    QCOMPARE(f.list().count(), 0);
+    QCOMPARE(f.list().itemIndex(), -1);
+    QVERIFY(!f.window->btDelete->isEnabled());
+
+    f.store().replaceEntries({{200, 1}, {script::cmdLeft, 255}});
+    QCOMPARE(f.store().EntryText(0), QString());
+    QCOMPARE(f.store().EntryText(1), QStringLiteral("Вліво на 255"));
+    QVERIFY(!f.window->lbScript->grab().isNull());
+
+    f.store().ResetScript();
+    QCOMPARE(f.lines(), skeletonWith({}));
+}
+
+QTEST_MAIN(TestScriptStore)
+#include "tst_scriptstore.moc"
