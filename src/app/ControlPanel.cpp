@@ -1,9 +1,11 @@
 #include "ControlPanel.h"
 
+#include "Balloon.h"
 #include "GameState.h"
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
 #include "script/Commands.h"
+#include "script/TfmScript.h"
 
 namespace app {
 
@@ -19,61 +21,106 @@ void setBold(controls::TMySpeedButton& button, bool bold) {
 
 } // namespace
 
-bool ControlPanel::CmdAvailable() const { return state_.InPort && !state_.Running; }
+void ControlPanel::SetMode(std::uint8_t newMode) {
+    if (newMode == mode_) {
+        return;
+    }
+    mode_ = newMode;
+    if (newMode == 0) {
+        p_.balloon.HideBalloon();
+    } else {
+        p_.balloon.ShowBalloon(QStringLiteral("Режим запису програми . . ."), false);
+        ShowScript(true);
+    }
+    UpdateControls();
+}
+
+void ControlPanel::ShowScript(bool visible) {
+    scriptVisible_ = visible;
+    p_.scene.ImgScriptEdgeL.setVisible(visible);
+    p_.fmScript.setVisible(visible);
+    p_.fmScript.RefreshScriptWindow();
+    if (!visible) {
+        SetMode(0);
+    }
+}
+
+int ControlPanel::RightStep() const { return p_.scene.btCmdRight.tag(); }
+
+int ControlPanel::LeftStep() const { return p_.scene.btCmdLeft.tag(); }
+
+void ControlPanel::SetRightStep(int step) {
+    if (step < 1 || step > 14) {
+        return;
+    }
+    p_.scene.btCmdRight.setTag(step);
+    p_.scene.btCmdRight.setCaption(script::CommandNames()[script::cmdRight] + QString::number(step));
+}
+
+void ControlPanel::SetLeftStep(int step) {
+    if (step < 1 || step > 14) {
+        return;
+    }
+    p_.scene.btCmdLeft.setTag(step);
+    p_.scene.btCmdLeft.setCaption(QStringLiteral("   ") + script::CommandNames()[script::cmdLeft] +
+                                  QString::number(step));
+}
+
+bool ControlPanel::CmdAvailable() const { return p_.state.InPort && !p_.state.Running; }
 
 void ControlPanel::UpdateControls() {
     const bool commands = CmdAvailable();
     for (controls::TMySpeedButton* button :
-         {&scene_.btCmdDown, &scene_.btCmdUp, &scene_.btCmdHook, &scene_.btCmdUnhook,
-          &scene_.btCmdRight, &scene_.btCmdLeft}) {
+         {&p_.scene.btCmdDown, &p_.scene.btCmdUp, &p_.scene.btCmdHook, &p_.scene.btCmdUnhook,
+          &p_.scene.btCmdRight, &p_.scene.btCmdLeft}) {
         button->setEnabled(commands);
     }
-    scene_.btIncRStep.setEnabled(scene_.btCmdRight.isEnabled());
-    scene_.btDecRStep.setEnabled(scene_.btCmdRight.isEnabled());
-    scene_.btIncLStep.setEnabled(scene_.btCmdLeft.isEnabled());
-    scene_.btDecLStep.setEnabled(scene_.btCmdLeft.isEnabled());
-    scene_.btParams.setEnabled(!state_.Running);
-    scene_.btRestart.setEnabled(!state_.Running);
-    scene_.btMode.setEnabled(commands);
-    scene_.btExecScript.setEnabled(state_.InPort);
+    p_.scene.btIncRStep.setEnabled(p_.scene.btCmdRight.isEnabled());
+    p_.scene.btDecRStep.setEnabled(p_.scene.btCmdRight.isEnabled());
+    p_.scene.btIncLStep.setEnabled(p_.scene.btCmdLeft.isEnabled());
+    p_.scene.btDecLStep.setEnabled(p_.scene.btCmdLeft.isEnabled());
+    p_.scene.btParams.setEnabled(!p_.state.Running);
+    p_.scene.btRestart.setEnabled(!p_.state.Running);
+    p_.scene.btMode.setEnabled(commands);
+    p_.scene.btExecScript.setEnabled(p_.state.InPort);
 
-    if (mode_ == 0 && state_.ProgramFaulted) {
-        scene_.btMode.setCaption(QStringLiteral("Виправити програму"));
-        setBold(scene_.btMode, true);
+    if (mode_ == 0 && p_.state.ProgramFaulted) {
+        p_.scene.btMode.setCaption(QStringLiteral("Виправити програму"));
+        setBold(p_.scene.btMode, true);
     } else if (mode_ == 0) {
-        scene_.btMode.setCaption(QStringLiteral("Записувати програму"));
-        setBold(scene_.btMode, false);
+        p_.scene.btMode.setCaption(QStringLiteral("Записувати програму"));
+        setBold(p_.scene.btMode, false);
     } else {
-        scene_.btMode.setCaption(QStringLiteral("Припинити записувати"));
-        setBold(scene_.btMode, false);
+        p_.scene.btMode.setCaption(QStringLiteral("Припинити записувати"));
+        setBold(p_.scene.btMode, false);
     }
 
-    if (!state_.Running) {
-        scene_.btExecScript.setCaption(QStringLiteral("Виконати програму"));
-        scene_.btExecScript.SetFontColor(Qt::black);
-        setBold(scene_.btExecScript,
-                !state_.ProgramFaulted && (state_.ScriptReady || state_.ProgramFinished));
+    if (!p_.state.Running) {
+        p_.scene.btExecScript.setCaption(QStringLiteral("Виконати програму"));
+        p_.scene.btExecScript.SetFontColor(Qt::black);
+        setBold(p_.scene.btExecScript,
+                !p_.state.ProgramFaulted && (p_.state.ScriptReady || p_.state.ProgramFinished));
     } else {
-        scene_.btExecScript.setCaption(QStringLiteral("Припинити виконання"));
-        setBold(scene_.btExecScript, true);
-        scene_.btExecScript.SetFontColor(state_.ProgramFaulted ? QColor(Qt::red) : QColor(Qt::black));
+        p_.scene.btExecScript.setCaption(QStringLiteral("Припинити виконання"));
+        setBold(p_.scene.btExecScript, true);
+        p_.scene.btExecScript.SetFontColor(p_.state.ProgramFaulted ? QColor(Qt::red) : QColor(Qt::black));
     }
 }
 
 void ControlPanel::LabelCommandButtons() {
     const auto& names = script::CommandNames();
-    scene_.btCmdDown.setCaption(names[script::cmdDown]);
-    scene_.btCmdUp.setCaption(names[script::cmdUp]);
-    scene_.btCmdHook.setCaption(names[script::cmdGrab]);
-    scene_.btCmdUnhook.setCaption(names[script::cmdRelease]);
+    p_.scene.btCmdDown.setCaption(names[script::cmdDown]);
+    p_.scene.btCmdUp.setCaption(names[script::cmdUp]);
+    p_.scene.btCmdHook.setCaption(names[script::cmdGrab]);
+    p_.scene.btCmdUnhook.setCaption(names[script::cmdRelease]);
 }
 
-bool ControlPanel::SceneUntouched() const { return scene_.btRestart.tag() == 1; }
+bool ControlPanel::SceneUntouched() const { return p_.scene.btRestart.tag() == 1; }
 
 void ControlPanel::SetSceneUntouched(bool value) {
-    scene_.btRestart.setTag(value ? 1 : 0);
-    const int onScene = harbour_.CountBricks(1, 11) + (harbour_.Carried ? 1 : 0);
-    setBold(scene_.btRestart, onScene != harbour_.TotalBricks);
+    p_.scene.btRestart.setTag(value ? 1 : 0);
+    const int onScene = p_.harbour.CountBricks(1, 11) + (p_.harbour.Carried ? 1 : 0);
+    setBold(p_.scene.btRestart, onScene != p_.harbour.TotalBricks);
 }
 
 } // namespace app

@@ -8,19 +8,44 @@ struct Scene;
 namespace harbour {
 class Harbour;
 }
+namespace script {
+class TfmScript;
+}
 
 namespace app {
 
+class Balloon;
 struct GameState;
 
 // The row of buttons under the harbour scene: their captions, states and emphasis.
 class ControlPanel {
 public:
-    ControlPanel(controls::Scene& scene, const harbour::Harbour& harbour, const GameState& state)
-        : scene_(scene), harbour_(harbour), state_(state) {}
+    struct Parts {
+        controls::Scene& scene;
+        const harbour::Harbour& harbour;
+        const GameState& state;
+        Balloon& balloon;
+        script::TfmScript& fmScript;
+    };
+    explicit ControlPanel(const Parts& parts) : p_(parts) {}
+
+    [[nodiscard]] controls::Scene& scene() { return p_.scene; }
 
     // 0: the crane buttons move the crane; 1: they record program lines.
     [[nodiscard]] std::uint8_t Mode() const { return mode_; }
+    // Recording shows its note and the script window; direct control hides the note.
+    void SetMode(std::uint8_t newMode);
+
+    // The script window and the binding beside it are shown and hidden together; hiding
+    // them ends recording.
+    void ShowScript(bool visible);
+    [[nodiscard]] bool ScriptVisible() const { return scriptVisible_; }
+
+    // The step of a move button, 1 to 14, shown at the end of its caption.
+    [[nodiscard]] int RightStep() const;
+    [[nodiscard]] int LeftStep() const;
+    void SetRightStep(int step);
+    void SetLeftStep(int step);
 
     // The ship is at its berth and no script runs.
     [[nodiscard]] bool CmdAvailable() const;
@@ -36,10 +61,9 @@ public:
     void SetSceneUntouched(bool value);
 
 private:
-    controls::Scene& scene_;
-    const harbour::Harbour& harbour_;
-    const GameState& state_;
+    Parts p_;
     std::uint8_t mode_ = 0;
+    bool scriptVisible_ = false;
 };
 
 } // namespace app

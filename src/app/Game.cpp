@@ -38,6 +38,8 @@ void Game::ResetScene() {
     p_.balloon.HideBalloon();
     p_.state.AbortRequested = false;
     p_.state.InPort = true;
+    p_.controlPanel.SetMode(0);
+    p_.controlPanel.UpdateControls();
 
     scene.ImgSnubber.setEnabled(true);
     p_.fmMain.SnubberBlinkTimer.setEnabled(false);

@@ -17,26 +17,56 @@ qreal screenPixelRatio() {
 } // namespace
 
 Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random)
-    : loop(clock), inputWait(loop), random(std::move(random)), artwork(screenPixelRatio()), fmMain(loop, artwork),
-      fmScript(new script::TfmScript(
-          &fmMain, {state, artwork, fmMain.scene.ImgScriptEdgeL, {}, {}, {}, [this] { fmMain.close(); }})),
+    : loop(clock), inputWait(loop), random(std::move(random)), artwork(screenPixelRatio()),
+      fmMain(loop, artwork),
+      fmScript(new script::TfmScript(&fmMain, {state, artwork, fmMain.scene.ImgScriptEdgeL, {}, {},
+                                               {}, [this] { fmMain.close(); }})),
       fmParams(new settings::TfmParams(&fmMain, {fmMain.scene.btParams,
                                                  [this] { return controlPanel.SceneUntouched(); },
                                                  [this] { game.NewTask(); }})),
       harbour(fmMain.scene, fmMain.SnubberBlinkTimer, state, fmMain.places),
       motion(loop, state, [this] { return fmParams->Speed(); }),
       hook({fmMain.scene, fmMain.places, harbour, motion, state}),
-      balloon({fmMain.scene, state, loop, inputWait}), controlPanel(fmMain.scene, harbour, state),
-      generator(*this->random),
+      balloon({fmMain.scene, state, loop, inputWait}),
+      controlPanel({fmMain.scene, harbour, state, balloon, *fmScript}), generator(*this->random),
       game({state, fmMain, harbour, hook, balloon, controlPanel, generator, *fmParams}),
       mishaps({fmMain.scene, fmMain.places, harbour, motion, state, balloon, controlPanel,
                loop.hints(), fmMain.RingBlinkTimer, *this->random, [this] { game.ResetScene(); },
                [this] { return fmMain.width(); }}),
       crane({fmMain.scene, fmMain.places, harbour, hook, mishaps, motion, state, balloon,
-             controlPanel, [this] { game.ResetScene(); }}) {
+             controlPanel, [this] { game.ResetScene(); }}),
+      panelInput({controlPanel, state, crane, *fmScript, *fmParams}),
+      runner({state, controlPanel, *fmScript, balloon, crane, mishaps, harbour, fmMain.scene,
+              fmMain.SnubberBlinkTimer}) {
+    script::ScriptContext& scriptContext = fmScript->context();
+    scriptContext.SetMode = [this](int mode) { controlPanel.SetMode(static_cast<std::uint8_t>(mode)); };
+    scriptContext.ShowScript = [this](bool visible) { controlPanel.ShowScript(visible); };
+    scriptContext.UpdateControls = [this] { controlPanel.UpdateControls(); };
+
     controlPanel.LabelCommandButtons();
-    fmMain.scene.btRestart.onClick = [this] { game.btRestartClick(); };
-    fmMain.onActivate = [this] { game.FormActivate(); };
+    panelInput.connectButtons();
+    auto& scene = fmMain.scene;
+    scene.btRestart.onClick = [this] { game.btRestartClick(); };
+    scene.btExecScript.onClick = [this] { runner.btExecScriptClick(); };
+    scene.btExecScript.onMouseDown = [this](Qt::MouseButton) { runner.btExecScriptMouseDown(); };
+
+    fmMain.onActivate = [this] {
+        if (!game.Activated()) {
+            settings::LoadSettings(settingsContext(), settingsPath);
+            fmScript->store().ResetScript();
+        }
+        game.FormActivate();
+    };
+    fmMain.onClose = [this] { settings::SaveSettings(settingsContext(), settingsPath); };
+}
+
+settings::SettingsContext Program::settingsContext() {
+    return {*fmParams,
+            [this] { return controlPanel.ScriptVisible(); },
+            [this](bool visible) { controlPanel.ShowScript(visible); },
+            [this] { return fmScript->store().entries(); },
+            [this](const std::vector<script::TCommand>& entries) { fmScript->store().replaceEntries(entries); },
+            [this] { fmScript->store().ResetScript(); }};
 }
 
 Program::~Program() {

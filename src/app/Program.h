@@ -4,6 +4,8 @@
 #include "ControlPanel.h"
 #include "Game.h"
 #include "GameState.h"
+#include "PanelInput.h"
+#include "ScriptRunner.h"
 #include "TfmMain.h"
 #include "controls/Artwork.h"
 #include "crane/Crane.h"
@@ -14,6 +16,7 @@
 #include "harbour/TaskGenerator.h"
 #include "platform/EventLoop.h"
 #include "platform/InputWait.h"
+#include "settings/SettingsFile.h"
 
 #include <memory>
 
@@ -57,6 +60,15 @@ public:
     Game game;
     crane::Mishaps mishaps;
     crane::Crane crane;
+    PanelInput panelInput;
+    ScriptRunner runner;
+
+    // The settings file: read at the first activation, written at closing.
+    QString settingsPath = settings::settingsFileName();
+
+private:
+    // Saving and loading the settings file.
+    [[nodiscard]] settings::SettingsContext settingsContext();
 };
 
 } // namespace app

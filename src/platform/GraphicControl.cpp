@@ -68,7 +68,8 @@ void GraphicControl::mouseMove(QPoint /*local*/) {}
 void GraphicControl::mouseRelease(Qt::MouseButton button, QPoint local) {
     const bool wasPressed = leftPressed_ && button == Qt::LeftButton;
     leftPressed_ = false;
-    if (wasPressed && acceptsPoint(local)) {
+    // A control disabled while it was held (as a run's stop button is) does not click.
+    if (wasPressed && isEnabled() && acceptsPoint(local)) {
         click();
     }
 }

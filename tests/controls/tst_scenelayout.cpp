@@ -157,7 +157,7 @@ void TestSceneLayout::creationOrderIsTheStacking() {
 }
 
 void TestSceneLayout::captionsFontsHintsAndCursors() {
-    TestProgram t;
+    TestProgram t(1, false); // as created: the game state has not restyled anything yet
     auto& scene = t->fmMain.scene;
     const std::pair<controls::TMySpeedButton*, const char*> captions[] = {
         {&scene.btMode, "Записувати програму"}, {&scene.btExecScript, "Виконати програму"},

@@ -5,6 +5,7 @@
 TestProgram::TestProgram(std::uint32_t seed, bool show)
     : program(std::make_unique<app::Program>(clock, std::make_unique<harbour::StdRandomSource>(seed))) {
     program->loop.setApplicationActiveOverride(true);
+    program->settingsPath = folder.filePath(QStringLiteral("Kranvik.ini"));
     if (show) {
         // Showing the window activates it, and the first activation starts the game.
         program->fmMain.show();

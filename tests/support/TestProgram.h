@@ -4,6 +4,7 @@
 #include "platform/ManualClock.h"
 #include "platform/SilentAbort.h"
 
+#include <QTemporaryDir>
 #include <memory>
 
 // A fresh program on a manual clock, its main window shown and activated, as after start-up
@@ -17,6 +18,8 @@ struct TestProgram {
     TestProgram& operator=(TestProgram&&) = delete;
 
     platform::ManualClock clock;
+    // The settings file lives here, not in the working directory.
+    QTemporaryDir folder;
     std::unique_ptr<app::Program> program;
 
     app::Program& operator*() { return *program; }

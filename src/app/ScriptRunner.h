@@ -1,0 +1,57 @@
+#pragma once
+
+namespace controls {
+struct Scene;
+}
+namespace crane {
+class Crane;
+class Mishaps;
+} // namespace crane
+namespace harbour {
+class Harbour;
+}
+namespace platform {
+class PeriodicTimer;
+}
+namespace script {
+class TfmScript;
+}
+
+namespace app {
+
+class Balloon;
+class ControlPanel;
+struct GameState;
+
+// Runs the pupil's program line by line through the crane's commands, following the
+// running line in the script window, and judges the loading at the end.
+class ScriptRunner {
+public:
+    struct Parts {
+        GameState& state;
+        ControlPanel& controlPanel;
+        script::TfmScript& fmScript;
+        Balloon& balloon;
+        crane::Crane& crane;
+        crane::Mishaps& mishaps;
+        const harbour::Harbour& harbour;
+        controls::Scene& scene;
+        platform::PeriodicTimer& snubberBlinkTimer;
+    };
+    explicit ScriptRunner(const Parts& parts) : p_(parts) {}
+
+    // "Виконати програму": checks, runs and judges. Ignored while anything runs.
+    void btExecScriptClick();
+    // Any mouse button pressed on the same button while a run is under way: the run stops
+    // after the command being carried out.
+    void btExecScriptMouseDown();
+
+private:
+    void RunScript();
+    void giveVerdict();
+    void castOff();
+
+    Parts p_;
+};
+
+} // namespace app
