@@ -17,13 +17,13 @@ qreal screenPixelRatio() {
 } // namespace
 
 Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random)
-    : loop(clock), inputWait(loop), random(std::move(random)), artwork(screenPixelRatio()),
+    : loop(clock), random(std::move(random)), artwork(screenPixelRatio()),
       fmMain(loop, artwork),
       fmScript(new script::TfmScript(&fmMain, {state, artwork, fmMain.scene.ImgScriptEdgeL, {}, {},
                                                {}, [this] { fmMain.close(); }})),
       fmParams(new settings::TfmParams(&fmMain, {fmMain.scene.btParams,
                                                  [this] { return controlPanel.SceneUntouched(); },
-                                                 [this] { game.NewTask(); }})),
+                                                 [this] { game.btNewTaskClick(); }})),
       harbour(fmMain.scene, fmMain.SnubberBlinkTimer, state, fmMain.places),
       motion(loop, state, [this] { return fmParams->Speed(); }),
       hook({fmMain.scene, fmMain.places, harbour, motion, state}),
@@ -37,7 +37,12 @@ Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> 
              controlPanel, [this] { game.ResetScene(); }}),
       panelInput({controlPanel, state, crane, *fmScript, *fmParams}),
       runner({state, controlPanel, *fmScript, balloon, crane, mishaps, harbour, fmMain.scene,
-              fmMain.SnubberBlinkTimer}) {
+              fmMain.SnubberBlinkTimer}),
+      sceneInput({fmMain, state, harbour, balloon, game, *fmParams, [this] { mishaps.SailAway(); },
+                  [this] { mishaps.Capsize(); }}),
+      keyboardInput({fmMain, state, harbour, hook, crane, controlPanel, game, runner, sceneInput,
+                     *fmParams}),
+      inputWait(loop) {
     script::ScriptContext& scriptContext = fmScript->context();
     scriptContext.SetMode = [this](int mode) { controlPanel.SetMode(static_cast<std::uint8_t>(mode)); };
     scriptContext.ShowScript = [this](bool visible) { controlPanel.ShowScript(visible); };

@@ -4,7 +4,9 @@
 #include "ControlPanel.h"
 #include "Game.h"
 #include "GameState.h"
+#include "KeyboardInput.h"
 #include "PanelInput.h"
+#include "SceneInput.h"
 #include "ScriptRunner.h"
 #include "TfmMain.h"
 #include "controls/Artwork.h"
@@ -44,7 +46,6 @@ public:
     static std::unique_ptr<harbour::RandomSource> clockSeededRandom();
 
     platform::EventLoop loop;
-    platform::InputWait inputWait;
     GameState state;
     std::unique_ptr<harbour::RandomSource> random;
     controls::Artwork artwork;
@@ -62,6 +63,10 @@ public:
     crane::Crane crane;
     PanelInput panelInput;
     ScriptRunner runner;
+    SceneInput sceneInput;
+    KeyboardInput keyboardInput;
+    // Installed last, so that a pending wait for input sees the pupil's input first.
+    platform::InputWait inputWait;
 
     // The settings file: read at the first activation, written at closing.
     QString settingsPath = settings::settingsFileName();

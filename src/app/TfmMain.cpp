@@ -22,6 +22,7 @@ TfmMain::TfmMain(platform::EventLoop& loop, const controls::Artwork& artwork)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(kClientSize);
+    setFocusPolicy(Qt::StrongFocus);
     setFont(controls::uiFont(controls::Face::SansSerif, 11));
 
     scene.ImgSnubber.setHitTest([this](QPoint p) { return OpaqueHitTest(scene.ImgSnubber, p); });

@@ -1,16 +1,23 @@
 #include "TfmParams.h"
 
 #include "controls/Fonts.h"
+#include "platform/SilentAbort.h"
+#include "platform/SpeedButtonBase.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSlider>
-#include <QSpinBox>
 
 namespace settings {
 
 namespace {
+
+// The panel's left edge, and its gap above "Параметри . . .".
+constexpr int panelLeft = 210;
+constexpr int gapAboveButton = 5;
 
 QLabel* addLabel(QWidget* parent, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, parent);
@@ -18,8 +25,8 @@ QLabel* addLabel(QWidget* parent, const QString& text, QRect geometry) {
     return label;
 }
 
-QSpinBox* addSpinEdit(QWidget* parent, int minimum, int maximum, int value, QRect geometry) {
-    auto* edit = new QSpinBox(parent);
+SpinEdit* addSpinEdit(QWidget* parent, int minimum, int maximum, int value, QRect geometry) {
+    auto* edit = new SpinEdit(parent);
     edit->setRange(minimum, maximum);
     edit->setValue(value);
     edit->setGeometry(geometry);
@@ -53,14 +60,46 @@ TfmParams::TfmParams(QWidget* mainWindow, ParamsContext context)
     addLabel(speedBox, QStringLiteral("Повільно"), {16, 56, 46, 13});
     addLabel(speedBox, QStringLiteral("Швидко"), {160, 56, 39, 13});
 
+    for (SpinEdit* field : {seBrickCount, seMaxWeight}) {
+        connect(field, &SpinEdit::changed, this,
+                [this] { platform::runGuarded([this] { seParamChange(); }); });
+    }
+
     hide();
 }
 
-int TfmParams::BrickCount() const { return seBrickCount->value(); }
+int TfmParams::BrickCount() const {
+    return seBrickCount->value();
+}
 
-int TfmParams::MaxWeight() const { return seMaxWeight->value(); }
+int TfmParams::MaxWeight() const {
+    return seMaxWeight->value();
+}
 
-int TfmParams::Speed() const { return tbSpeed->value(); }
+int TfmParams::Speed() const {
+    return tbSpeed->value();
+}
+
+void TfmParams::seParamChange() {
+    // Setting the weight below changes that field too; that inner call has nothing to add.
+    if (ParamChanging) {
+        return;
+    }
+    // Cleared again on every way out, the silent abort included.
+    const QScopedValueRollback changing(ParamChanging, true);
+
+    // The fuller hold takes half the bricks, rounded up, each weighing 1 or more, and the
+    // other hold must match it: the total must allow that.
+    const int minimumWeight = (BrickCount() + 1) / 2 * 2;
+    if (MaxWeight() < minimumWeight) {
+        seMaxWeight->setValue(minimumWeight);
+    }
+    seMaxWeight->setLowerBound(minimumWeight);
+
+    if (context_.SceneUntouched && context_.SceneUntouched() && context_.NewTask) {
+        context_.NewTask();
+    }
+}
 
 void TfmParams::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
@@ -68,6 +107,27 @@ void TfmParams::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TfmParams::showEvent(QShowEvent* event) {
+    move(panelLeft, context_.btParams.top() - height() - gapAboveButton);
+    QWidget::showEvent(event);
+}
+
+void TfmParams::hideEvent(QHideEvent* event) {
+    // Only a hide of the panel itself: hiding the main window leaves the panel open in it.
+    if (isHidden()) {
+        context_.btParams.setDown(false);
+    }
+    QWidget::hideEvent(event);
+}
+
+void TfmParams::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace settings

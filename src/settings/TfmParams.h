@@ -1,16 +1,17 @@
 #pragma once
 
 #include "ParamsContext.h"
+#include "SpinEdit.h"
 
 #include <QWidget>
 
-class QSpinBox;
 class QSlider;
 
 namespace settings {
 
 // The small frameless panel inside the main window where the pupil sets the size of the
-// next task and the animation speed.
+// next task and the animation speed. It stands just above "Параметри . . ." whenever it is
+// shown, and raises that button whenever it is hidden.
 class TfmParams : public QWidget {
     Q_OBJECT
 public:
@@ -22,17 +23,26 @@ public:
     // −2 (slow) to 1 (fast).
     [[nodiscard]] int Speed() const;
 
-    QSpinBox* seBrickCount;
-    QSpinBox* seMaxWeight;
+    SpinEdit* seBrickCount;
+    SpinEdit* seMaxWeight;
     QSlider* tbSpeed;
 
     [[nodiscard]] ParamsContext& context() { return context_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Keeps the weight reachable with the brick count, and makes a new task at once while
+    // the current one is untouched.
+    void seParamChange();
+
     ParamsContext context_;
+    // Set while seParamChange runs, so that the changes it makes itself are not handled.
+    bool ParamChanging = false;
 };
 
 } // namespace settings

@@ -5,27 +5,6 @@
 #include <QSpinBox>
 #include <QTest>
 
-namespace {
-
-// Records the key presses that reach a widget, and whether the balloon was up then.
-class KeyRecorder final : public QObject {
-public:
-    KeyRecorder(QWidget& widget, const app::Balloon& balloon) : balloon_(balloon) {
-        widget.installEventFilter(this);
-    }
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            keys.append({static_cast<QKeyEvent*>(event)->key(), balloon_.IsShown()});
-        }
-        return false;
-    }
-    QList<QPair<int, bool>> keys;
-
-private:
-    const app::Balloon& balloon_;
-};
-
-} // namespace
 
 class TestBalloon : public QObject {
     Q_OBJECT
@@ -83,12 +62,18 @@ void TestBalloon::clickClosesTheBalloonThenReachesItsButton() {
 
 void TestBalloon::keyThatClosesTheBalloonIsHandledOnce() {
     TestProgram t;
-    KeyRecorder recorder(t->fmMain, t->balloon);
+    // Enter closes the message, then reaches the key handling once: with cargo on the quay
+    // it asks for the bollard, which explains that not everything is aboard.
+    QString next;
     t.clock.schedule(40, [&t] { QTest::keyClick(&t->fmMain, Qt::Key_Return); });
+    t.clock.schedule(100, [&] { next = t->balloon.Text(); });
+    t.dismissLater(150);
+    t.dismissLater(300); // would close a second message, if Enter came twice
+    const auto start = t.clock.ticks();
     t->balloon.ShowBalloon(QStringLiteral("x"), true);
-    QCoreApplication::processEvents();
-    const QList<QPair<int, bool>> expected{{Qt::Key_Return, false}};
-    QCOMPARE(recorder.keys, expected);
+    QCOMPARE(next, QStringLiteral("Не всі вантажі завантажено!"));
+    QCOMPARE(t.clock.ticks() - start, 150U);
+    QVERIFY(!t->balloon.IsShown());
 }
 
 void TestBalloon::rightClickOrAKeyInAPanelEndsTheWait_data() {

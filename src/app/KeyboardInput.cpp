@@ -1,0 +1,124 @@
+#include "KeyboardInput.h"
+
+#include "ControlPanel.h"
+#include "Game.h"
+#include "GameState.h"
+#include "SceneInput.h"
+#include "ScriptRunner.h"
+#include "TfmMain.h"
+#include "crane/Crane.h"
+#include "crane/Hook.h"
+#include "harbour/Harbour.h"
+#include "platform/SilentAbort.h"
+#include "script/Commands.h"
+#include "settings/TfmParams.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace app {
+
+namespace {
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+} // namespace
+
+KeyboardInput::KeyboardInput(const Parts& parts) : p_(parts) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+KeyboardInput::~KeyboardInput() = default;
+
+bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+        return false;
+    }
+    // The main window and the controls of its two panels, not windows of their own.
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != &p_.fmMain) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    bool consumed = false;
+    platform::runGuarded([&] { consumed = FormKeyDown(key->key(), key->modifiers()); });
+    return consumed;
+}
+
+bool KeyboardInput::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
+    if (p_.fmParams.isVisible()) {
+        if (isEnter(key)) {
+            if (p_.controlPanel.SceneUntouched()) {
+                p_.game.ResetScene();
+            }
+        } else if (key == Qt::Key_Escape) {
+            p_.fmParams.hide();
+        }
+        return false;
+    }
+    if (key == Qt::Key_Escape) {
+        p_.fmMain.close();
+        return false;
+    }
+    if (isEnter(key)) {
+        enter();
+        return false;
+    }
+    if (p_.state.BusyDepth == 0 && p_.controlPanel.Mode() == 0) {
+        if (key == Qt::Key_F4 && shift.testFlag(Qt::AltModifier) && !shift.testFlag(Qt::ControlModifier)) {
+            p_.fmMain.close();
+        } else if (p_.controlPanel.CmdAvailable()) {
+            craneKey(key);
+        }
+        return true;
+    }
+    return false;
+}
+
+void KeyboardInput::enter() {
+    if (p_.state.Running) {
+        p_.runner.btExecScriptMouseDown();
+    } else if (p_.controlPanel.ScriptVisible()) {
+        if (p_.state.InPort) {
+            p_.runner.btExecScriptClick();
+        }
+    } else if (p_.state.InPort) {
+        p_.sceneInput.ImgSnubberClick();
+    } else if (p_.harbour.Balanced()) {
+        p_.sceneInput.ImgRingClick(); // after a departure every brick is still aboard
+    } else {
+        p_.game.btRestartClick(); // after a capsize
+    }
+}
+
+// The arrows move one column and skip what would be refused; Space grabs or lets go.
+void KeyboardInput::craneKey(int key) {
+    const harbour::Harbour& h = p_.harbour;
+    switch (key) {
+    case Qt::Key_Space:
+        p_.crane.DoCommand(p_.hook.Gripping() ? script::cmdRelease : script::cmdGrab, 0);
+        break;
+    case Qt::Key_Left:
+        if (!h.HookLowered && h.CranePos > 1) {
+            p_.crane.DoCommand(script::cmdLeft, 1);
+        }
+        break;
+    case Qt::Key_Right:
+        if (!h.HookLowered && h.CranePos < harbour::Harbour::kColumnCount) {
+            p_.crane.DoCommand(script::cmdRight, 1);
+        }
+        break;
+    case Qt::Key_Up:
+        if (h.HookLowered) {
+            p_.crane.DoCommand(script::cmdUp, 0);
+        }
+        break;
+    case Qt::Key_Down:
+        if (!h.HookLowered) {
+            p_.crane.DoCommand(script::cmdDown, 0);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace app

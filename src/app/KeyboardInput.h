@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+
+namespace crane {
+class Crane;
+class Hook;
+} // namespace crane
+namespace harbour {
+class Harbour;
+}
+namespace settings {
+class TfmParams;
+}
+
+namespace app {
+
+class ControlPanel;
+class Game;
+class SceneInput;
+class ScriptRunner;
+class TfmMain;
+struct GameState;
+
+// The main window's key handler. It sees every key press aimed at the main window or at
+// a control of its two panels first; a key it consumes goes no further.
+class KeyboardInput final : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        TfmMain& fmMain;
+        GameState& state;
+        const harbour::Harbour& harbour;
+        const crane::Hook& hook;
+        crane::Crane& crane;
+        ControlPanel& controlPanel;
+        Game& game;
+        ScriptRunner& runner;
+        SceneInput& sceneInput;
+        settings::TfmParams& fmParams;
+    };
+    explicit KeyboardInput(const Parts& parts);
+    ~KeyboardInput() override;
+    KeyboardInput(const KeyboardInput&) = delete;
+    KeyboardInput& operator=(const KeyboardInput&) = delete;
+    KeyboardInput(KeyboardInput&&) = delete;
+    KeyboardInput& operator=(KeyboardInput&&) = delete;
+
+    // Returns whether the key is consumed.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void enter();
+    void craneKey(int key);
+
+    Parts p_;
+};
+
+} // namespace app

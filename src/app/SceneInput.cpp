@@ -1,0 +1,91 @@
+#include "SceneInput.h"
+
+#include "Balloon.h"
+#include "Game.h"
+#include "GameState.h"
+#include "TfmMain.h"
+#include "crane/Frames.h"
+#include "harbour/Harbour.h"
+#include "platform/SilentAbort.h"
+#include "settings/TfmParams.h"
+
+#include <QMouseEvent>
+
+namespace app {
+
+SceneInput::SceneInput(Parts parts) : p_(std::move(parts)) {
+    controls::Scene& scene = p_.fmMain.scene;
+    scene.ImgSnubber.onClick = [this] { ImgSnubberClick(); };
+    scene.ImgRing.onClick = [this] { ImgRingClick(); };
+    p_.fmMain.installEventFilter(this);
+}
+
+SceneInput::~SceneInput() = default;
+
+bool SceneInput::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &p_.fmMain) {
+        platform::runGuarded([this, event] { FilterMessage(*event); });
+    }
+    return false; // the window then handles the event as usual
+}
+
+void SceneInput::FilterMessage(QEvent& event) {
+    if (p_.state.Running) {
+        return;
+    }
+    controls::Scene& scene = p_.fmMain.scene;
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        p_.fmParams.hide();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto& mouse = static_cast<QMouseEvent&>(event);
+        if (mouse.button() != Qt::LeftButton) {
+            break;
+        }
+        // "Почати з початку" and "Параметри . . ." work with the panel open.
+        const auto* target = p_.fmMain.controlAt(mouse.position().toPoint());
+        if (target != &scene.btRestart && target != &scene.btParams) {
+            p_.fmParams.hide();
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto* target = p_.fmMain.controlAt(static_cast<QMouseEvent&>(event).position().toPoint());
+        SetHover(scene.ImgSnubber, target == &scene.ImgSnubber && scene.ImgSnubber.isEnabled());
+        SetHover(scene.ImgRing, target == &scene.ImgRing && scene.ImgRing.isEnabled());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SceneInput::SetHover(platform::ImageControl& image, bool on) {
+    if (image.isEnabled() && !p_.fmMain.SnubberBlinkTimer.isEnabled() &&
+        !p_.fmMain.RingBlinkTimer.isEnabled() && p_.state.InPort) {
+        crane::SetFrame(image, on ? 1 : 0);
+    }
+}
+
+void SceneInput::ImgSnubberClick() {
+    if (!p_.harbour.AllLoaded()) {
+        p_.balloon.ShowBalloon(QStringLiteral("Не всі вантажі завантажено!"), true);
+        return;
+    }
+    p_.fmMain.scene.ImgSnubber.setEnabled(false);
+    p_.fmMain.SnubberBlinkTimer.setEnabled(false);
+    if (p_.harbour.Balanced()) {
+        p_.sailAway();
+    } else {
+        p_.capsize();
+    }
+}
+
+void SceneInput::ImgRingClick() {
+    p_.fmMain.RingBlinkTimer.setEnabled(false);
+    p_.game.btNewTaskClick();
+}
+
+} // namespace app

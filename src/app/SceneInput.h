@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+namespace harbour {
+class Harbour;
+}
+namespace platform {
+class ImageControl;
+}
+namespace settings {
+class TfmParams;
+}
+
+namespace app {
+
+class Balloon;
+class Game;
+class TfmMain;
+struct GameState;
+
+// The pointer over the scene: the bollard that sends the ship off and the ring that asks
+// for a new task light up under it and answer clicks, and a left click elsewhere on the
+// scene or the control panel closes the parameters panel.
+class SceneInput final : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        TfmMain& fmMain;
+        GameState& state;
+        const harbour::Harbour& harbour;
+        Balloon& balloon;
+        Game& game;
+        settings::TfmParams& fmParams;
+        std::function<void()> sailAway;
+        std::function<void()> capsize;
+    };
+    explicit SceneInput(Parts parts);
+    ~SceneInput() override;
+    SceneInput(const SceneInput&) = delete;
+    SceneInput& operator=(const SceneInput&) = delete;
+    SceneInput(SceneInput&&) = delete;
+    SceneInput& operator=(SceneInput&&) = delete;
+
+    // Lights an image or puts it back to rest, while the ship is in port and nothing blinks.
+    void SetHover(platform::ImageControl& image, bool on);
+    // Sends the ship off once every brick is aboard; acts at any moment.
+    void ImgSnubberClick();
+    // A new task, at any moment.
+    void ImgRingClick();
+
+protected:
+    // Sees the pointer over the main window's own area before its controls do.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FilterMessage(QEvent& event);
+
+    Parts p_;
+};
+
+} // namespace app

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+// The byte layout of the settings file, free of any toolkit so that it can be fuzzed on its
+// own. Integers are little-endian, fields follow each other without gaps:
+//   brick count (int32), maximum weight (int32), speed (int32), script window shown (uint8),
+//   n (int32), n script entries of a code byte and an argument byte each.
+namespace settings {
+
+// One line of the pupil's program as stored.
+struct StoredEntry {
+    std::uint8_t code = 0;
+    std::uint8_t arg = 0;
+
+    friend bool operator==(const StoredEntry&, const StoredEntry&) = default;
+};
+
+// Everything the settings file carries.
+struct StoredSettings {
+    std::int32_t brickCount = 0;
+    std::int32_t maxWeight = 0;
+    std::int32_t speed = 0;
+    bool scriptVisible = false;
+    std::vector<StoredEntry> script;
+
+    friend bool operator==(const StoredSettings&, const StoredSettings&) = default;
+};
+
+std::vector<std::uint8_t> encodeSettings(const StoredSettings& settings);
+
+// A settings file read as far as it goes. The three values are present in the file's order,
+// each only when its bytes were all there; the rest only when the whole file was sound.
+struct ReadSettings {
+    struct Rest {
+        bool scriptVisible = false;
+        // Empty when the file stores no entries; otherwise it has the skeleton's shape.
+        std::vector<StoredEntry> script;
+
+        friend bool operator==(const Rest&, const Rest&) = default;
+    };
+
+    std::optional<std::int32_t> brickCount;
+    std::optional<std::int32_t> maxWeight;
+    std::optional<std::int32_t> speed;
+    std::optional<Rest> rest;
+
+    friend bool operator==(const ReadSettings&, const ReadSettings&) = default;
+};
+
+// Fills the buffer from the file's next bytes and tells how many it gave: fewer only at the
+// end of the file or on a failure.
+using ByteSource = std::function<std::size_t(std::span<std::uint8_t> into)>;
+
+// Never trusts the stored entry count: the entries are read in bounded chunks, so no more
+// is allocated than the file really holds.
+ReadSettings decodeSettings(const ByteSource& source);
+ReadSettings decodeSettings(std::span<const std::uint8_t> bytes);
+
+// Header "Програма:" first, "початок" second, "кінець" last, only crane commands between.
+bool hasSkeletonShape(std::span<const StoredEntry> script);
+
+} // namespace settings
