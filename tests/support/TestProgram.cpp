@@ -1,5 +1,6 @@
 #include "TestProgram.h"
 
+#include <QApplication>
 #include <QTest>
 
 TestProgram::TestProgram(std::uint32_t seed, bool show)
@@ -15,7 +16,29 @@ TestProgram::TestProgram(std::uint32_t seed, bool show)
     }
 }
 
-TestProgram::~TestProgram() = default;
+TestProgram::~TestProgram() {
+    dismisser_.reset();
+    program.reset();
+}
+
+void TestProgram::dismissEvery(std::uint32_t ms) {
+    dismisser_.reset();
+    if (ms > 0) {
+        dismisser_ = std::make_unique<platform::PeriodicTimer>(clock, static_cast<int>(ms), [this] {
+            QTest::mouseClick(&program->fmMain, Qt::RightButton, {}, kSky);
+        });
+        dismisser_->setEnabled(true);
+    }
+}
+
+void TestProgram::click(const platform::GraphicControl& control, Qt::MouseButton button) {
+    QTest::mouseClick(&program->fmMain, button, {}, control.geometry().center());
+}
+
+void TestProgram::key(int key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &program->fmMain;
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
 
 void TestProgram::layOut(const std::array<std::vector<int>, 3>& piles) {
     int count = 0;

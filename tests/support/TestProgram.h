@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "platform/ManualClock.h"
+#include "platform/PeriodicTimer.h"
 #include "platform/SilentAbort.h"
 
 #include <QTemporaryDir>
@@ -32,7 +33,18 @@ struct TestProgram {
     // Clicks (press and release) the left button at a point of the main window, `ms` from now.
     void clickLater(std::uint32_t ms, QPoint at, Qt::MouseButton button = Qt::LeftButton);
     // A right click on the sky: ends a wait and does nothing else.
-    void dismissLater(std::uint32_t ms) { clickLater(ms, {700, 150}, Qt::RightButton); }
+    void dismissLater(std::uint32_t ms) { clickLater(ms, kSky, Qt::RightButton); }
+    // Keeps right-clicking the sky every `ms` of test time (0 stops), so that every message
+    // that waits is answered.
+    void dismissEvery(std::uint32_t ms);
+    // Clicks a control of the scene through the main window, now.
+    void click(const platform::GraphicControl& control, Qt::MouseButton button = Qt::LeftButton);
+    void key(int key, Qt::KeyboardModifiers modifiers = {});
+
+    static constexpr QPoint kSky{480, 200};
+
+private:
+    std::unique_ptr<platform::PeriodicTimer> dismisser_;
 };
 
 // Weights of the bricks of each quay pile, bottom first, as they stand on the scene.

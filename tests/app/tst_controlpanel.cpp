@@ -1,0 +1,248 @@
+#include "script/Commands.h"
+#include "script/ScriptStore.h"
+#include "script/TfmScript.h"
+#include "settings/TfmParams.h"
+#include "support/TestProgram.h"
+
+#include <QTest>
+#include <QToolButton>
+
+using namespace script;
+
+namespace {
+
+struct Enabled {
+    bool crane;
+    bool mode;
+    bool exec;
+    bool paramsAndRestart;
+};
+
+Enabled enabledNow(app::Program& p) {
+    auto& s = p.fmMain.scene;
+    const bool crane = s.btCmdDown.isEnabled();
+    for (const auto* b : {&s.btCmdUp, &s.btCmdHook, &s.btCmdUnhook, &s.btCmdRight, &s.btCmdLeft,
+                          &s.btIncRStep, &s.btDecRStep, &s.btIncLStep, &s.btDecLStep}) {
+        if (b->isEnabled() != crane) {
+            QTest::qFail("the crane buttons disagree", __FILE__, __LINE__);
+        }
+    }
+    if (s.btParams.isEnabled() != s.btRestart.isEnabled()) {
+        QTest::qFail("parameters and restart disagree", __FILE__, __LINE__);
+    }
+    return {crane, s.btMode.isEnabled(), s.btExecScript.isEnabled(), s.btRestart.isEnabled()};
+}
+
+bool operator==(const Enabled& a, const Enabled& b) {
+    return a.crane == b.crane && a.mode == b.mode && a.exec == b.exec &&
+           a.paramsAndRestart == b.paramsAndRestart;
+}
+
+// Records a program through the buttons in recording mode.
+void record(TestProgram& t, const QList<QPair<int, int>>& lines) {
+    auto& s = t->fmMain.scene;
+    if (t->controlPanel.Mode() == 0) {
+        t.click(s.btMode);
+    }
+    for (const auto& [code, arg] : lines) {
+        if (code == cmdRight || code == cmdLeft) {
+            auto& button = code == cmdRight ? s.btCmdRight : s.btCmdLeft;
+            auto& up = code == cmdRight ? s.btIncRStep : s.btIncLStep;
+            auto& down = code == cmdRight ? s.btDecRStep : s.btDecLStep;
+            while (button.tag() < arg) {
+                t.click(up);
+            }
+            while (button.tag() > arg) {
+                t.click(down);
+            }
+            t.click(button);
+        } else {
+            const platform::GraphicControl* buttons[] = {&s.btCmdDown, &s.btCmdUp, &s.btCmdHook,
+                                                         &s.btCmdUnhook};
+            t.click(*buttons[code]);
+        }
+    }
+}
+
+} // namespace
+
+class TestControlPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buttonsFollowTheGameState();
+    void stepsStayWithinTheirBounds();
+    void craneButtonDuringTravelIsDropped();
+    void restartIsEmphasisedWhileCargoIsLost();
+    void recordingShowsTheScriptAndTakesTheLines();
+    void hidingTheScriptEndsRecording();
+    void parametersButtonTogglesThePanel();
+    void faultedRunEmphasisesCorrection();
+};
+
+void TestControlPanel::buttonsFollowTheGameState() {
+    TestProgram t;
+    auto& s = t->fmMain.scene;
+    t.layOut({std::vector<int>{2, 2}, {}, {}});
+    QVERIFY(enabledNow(*t) == (Enabled{true, true, true, true}));
+    QCOMPARE(s.btMode.caption(), QStringLiteral("Записувати програму"));
+    QCOMPARE(s.btExecScript.caption(), QStringLiteral("Виконати програму"));
+    QVERIFY(!s.btExecScript.font().bold()); // nothing recorded yet
+
+    // A run: only the stop button answers.
+    record(t, {{cmdRight, 1}});
+    QVERIFY(s.btExecScript.font().bold()); // a ready program invites a run
+    Enabled during{};
+    QString caption;
+    t.clock.schedule(100, [&] {
+        during = enabledNow(*t);
+        caption = s.btExecScript.caption();
+    });
+    t.dismissEvery(3000);
+    t.click(s.btExecScript);
+    t.dismissEvery(0);
+    QVERIFY(during == (Enabled{false, false, true, false}));
+    QCOMPARE(caption, QStringLiteral("Припинити виконання"));
+    QVERIFY(!t->state.Running);
+
+    // After the ship has left: parameters and restart only.
+    t.layOut({std::vector<int>{2, 2}, {}, {}});
+    auto& h = t->harbour;
+    for (const int hold : {5, 9}) {
+        auto brick = std::move(h.Column(1).Bricks.back());
+        h.Column(1).Bricks.pop_back();
+        h.PushBrick(std::move(brick), hold);
+    }
+    h.Rebalance();
+    t->sceneInput.ImgSnubberClick(); // the bollard's own clicks are tested with the pointer
+    QVERIFY(!t->state.InPort);
+    QVERIFY(enabledNow(*t) == (Enabled{false, false, false, true}));
+}
+
+void TestControlPanel::stepsStayWithinTheirBounds() {
+    TestProgram t;
+    auto& s = t->fmMain.scene;
+    t.click(s.btDecRStep);
+    QCOMPARE(s.btCmdRight.tag(), 1);
+    for (int i = 0; i < 20; ++i) {
+        t.click(s.btIncRStep);
+    }
+    QCOMPARE(s.btCmdRight.tag(), 14);
+    QCOMPARE(s.btCmdRight.caption(), QStringLiteral("Вправо на 14"));
+    t.click(s.btIncLStep);
+    t.click(s.btIncLStep);
+    QCOMPARE(s.btCmdLeft.caption(), QStringLiteral("   Вліво на 3"));
+    t.click(s.btDecLStep);
+    QCOMPARE(s.btCmdLeft.caption(), QStringLiteral("   Вліво на 2"));
+    // A move button moves by its step.
+    t.click(s.btDecRStep);
+    t.click(s.btCmdRight);
+    QCOMPARE(t->harbour.CranePos, 14);
+    t.click(s.btCmdLeft);
+    QCOMPARE(t->harbour.CranePos, 12);
+}
+
+void TestControlPanel::craneButtonDuringTravelIsDropped() {
+    TestProgram t;
+    auto& s = t->fmMain.scene;
+    t.clickLater(40, s.btCmdDown.geometry().center());
+    for (int i = 0; i < 4; ++i) {
+        t.click(s.btIncRStep);
+    }
+    t.click(s.btCmdRight);
+    QCOMPARE(t->harbour.CranePos, 6);
+    QVERIFY(!t->harbour.HookLowered);
+    t.clock.advance(1000);
+    QVERIFY(!t->harbour.HookLowered); // nor remembered for later
+}
+
+void TestControlPanel::restartIsEmphasisedWhileCargoIsLost() {
+    TestProgram t;
+    auto& s = t->fmMain.scene;
+    t.layOut({std::vector<int>{1, 1}, {}, {}});
+    t.click(s.btCmdDown);
+    t.click(s.btCmdHook);
+    t.click(s.btCmdUp);
+    QVERIFY(!s.btRestart.font().bold());
+    t.click(s.btCmdUnhook); // let go in the air
+    QVERIFY(s.btRestart.font().bold());
+    t.click(s.btRestart);
+    QVERIFY(!s.btRestart.font().bold());
+    QCOMPARE(t->harbour.CountBricks(1, 1), 2);
+}
+
+void TestControlPanel::recordingShowsTheScriptAndTakesTheLines() {
+    TestProgram t;
+    auto& s = t->fmMain.scene;
+    t.click(s.btMode);
+    QCOMPARE(t->controlPanel.Mode(), std::uint8_t(1));
+    QVERIFY(t->fmScript->isVisible());
+    QVERIFY(s.ImgScriptEdgeL.isVisible());
+    QCOMPARE(s.ImgScriptEdgeL.geometry(), QRect(629, 69, 26, 427));
+    QCOMPARE(t->balloon.Text(), QStringLiteral("Режим запису програми . . ."));
+    QCOMPARE(s.btMode.caption(), QStringLiteral("Припинити записувати"));
+
+    record(t, {{cmdRight, 3}, {cmdDown, 0}});
+    QCOMPARE(t->harbour.CranePos, 1); // the crane stays
+    QVERIFY(!t->harbour.HookLowered);
+    const auto& entries = t->fmScript->store().entries();
+    QCOMPARE(entries.size(), std::size_t(5));
+    QCOMPARE(entries[2], (TCommand{cmdRight, 3}));
+    QCOMPARE(entries[3], (TCommand{cmdDown, 0}));
+    QCOMPARE(t->fmScript->store().EntryText(2), QStringLiteral("Вправо на 3"));
+
+    t.click(s.btMode);
+    QCOMPARE(t->controlPanel.Mode(), std::uint8_t(0));
+    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(t->fmScript->isVisible()); // the window stays open
+}
+
+void TestControlPanel::hidingTheScriptEndsRecording() {
+    TestProgram t;
+    t.click(t->fmMain.scene.btMode);
+    QTest::mouseClick(t->fmScript->btCloseScript, Qt::LeftButton);
+    QVERIFY(!t->fmScript->isVisible());
+    QVERIFY(!t->fmMain.scene.ImgScriptEdgeL.isVisible());
+    QCOMPARE(t->controlPanel.Mode(), std::uint8_t(0));
+    QVERIFY(!t->balloon.IsShown());
+}
+
+void TestControlPanel::parametersButtonTogglesThePanel() {
+    TestProgram t;
+    auto& s = t->fmMain.scene;
+    t.click(s.btMode);
+    t.click(s.btParams);
+    QVERIFY(s.btParams.isDown());
+    QVERIFY(t->fmParams->isVisible());
+    QCOMPARE(t->fmParams->pos(), QPoint(210, 302));
+    QCOMPARE(t->controlPanel.Mode(), std::uint8_t(0)); // recording ends
+    t.click(s.btParams);
+    QVERIFY(!s.btParams.isDown());
+    QVERIFY(!t->fmParams->isVisible());
+    t.click(s.btParams);
+    QCOMPARE(t->fmParams->pos(), QPoint(210, 302));
+}
+
+void TestControlPanel::faultedRunEmphasisesCorrection() {
+    TestProgram t;
+    auto& s = t->fmMain.scene;
+    t.layOut({std::vector<int>{1, 1}, {}, {}});
+    record(t, {{cmdUp, 0}});
+    QColor stopColour;
+    t.clock.schedule(600, [&] { stopColour = s.btExecScript.FontColor(); });
+    t.dismissEvery(700);
+    t.click(s.btExecScript);
+    t.dismissEvery(0);
+    QCOMPARE(stopColour, QColor(Qt::red));
+    QVERIFY(t->state.ProgramFaulted);
+    QCOMPARE(s.btMode.caption(), QStringLiteral("Виправити програму"));
+    QVERIFY(s.btMode.font().bold());
+    QVERIFY(!s.btExecScript.font().bold());
+    QCOMPARE(s.btExecScript.FontColor(), QColor(Qt::black));
+    // Any change of the program clears the fault.
+    record(t, {{cmdDown, 0}});
+    QVERIFY(!t->state.ProgramFaulted);
+}
+
+QTEST_MAIN(TestControlPanel)
+#include "tst_controlpanel.moc"
