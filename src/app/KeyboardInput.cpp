@@ -13,7 +13,7 @@
 #include "script/Commands.h"
 #include "settings/TfmParams.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace app {
@@ -33,8 +33,14 @@ bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // The main window and the controls of its two panels, not windows of their own.
-    const auto* widget = static_cast<QWidget*>(watched);
+    auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != &p_.fmMain) {
+        return false;
+    }
+    // A key that its widget ignores is passed on to the parents, past this filter again:
+    // look at it once, where it was aimed.
+    QWidget* aimed = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : widget->window();
+    if (widget != aimed) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);

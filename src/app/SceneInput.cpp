@@ -9,6 +9,7 @@
 #include "platform/SilentAbort.h"
 #include "settings/TfmParams.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace app {
@@ -36,7 +37,10 @@ void SceneInput::FilterMessage(QEvent& event) {
     controls::Scene& scene = p_.fmMain.scene;
     switch (event.type()) {
     case QEvent::KeyPress:
-        p_.fmParams.hide();
+        // Only a key pressed on the main window itself, not one passed up from a panel.
+        if (QApplication::focusWidget() == nullptr || QApplication::focusWidget() == &p_.fmMain) {
+            p_.fmParams.hide();
+        }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

@@ -31,8 +31,25 @@ void TestProgram::dismissEvery(std::uint32_t ms) {
     }
 }
 
+QPoint TestProgram::hotSpot(const platform::GraphicControl& control) {
+    // The point nearest the middle that belongs to the control's shape (a ring has a hole).
+    const QPoint middle = control.localRect().center();
+    QPoint best = middle;
+    int bestDistance = -1;
+    for (int y = 0; y < control.height(); ++y) {
+        for (int x = 0; x < control.width(); ++x) {
+            const int distance = (QPoint(x, y) - middle).manhattanLength();
+            if (control.acceptsPoint({x, y}) && (bestDistance < 0 || distance < bestDistance)) {
+                best = {x, y};
+                bestDistance = distance;
+            }
+        }
+    }
+    return control.geometry().topLeft() + best;
+}
+
 void TestProgram::click(const platform::GraphicControl& control, Qt::MouseButton button) {
-    QTest::mouseClick(&program->fmMain, button, {}, control.geometry().center());
+    QTest::mouseClick(&program->fmMain, button, {}, hotSpot(control));
 }
 
 void TestProgram::key(int key, Qt::KeyboardModifiers modifiers) {

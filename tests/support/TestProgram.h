@@ -37,6 +37,8 @@ struct TestProgram {
     // Keeps right-clicking the sky every `ms` of test time (0 stops), so that every message
     // that waits is answered.
     void dismissEvery(std::uint32_t ms);
+    // A point of the main window over the control's own shape.
+    static QPoint hotSpot(const platform::GraphicControl& control);
     // Clicks a control of the scene through the main window, now.
     void click(const platform::GraphicControl& control, Qt::MouseButton button = Qt::LeftButton);
     void key(int key, Qt::KeyboardModifiers modifiers = {});
