@@ -7,9 +7,13 @@
 
 namespace app {
 
-bool Balloon::IsShown() const { return p_.scene.ImgMessage.isVisible(); }
+bool Balloon::IsShown() const {
+    return p_.scene.ImgMessage.isVisible();
+}
 
-QString Balloon::Text() const { return p_.scene.LblMessage.text(); }
+QString Balloon::Text() const {
+    return p_.scene.LblMessage.text();
+}
 
 void Balloon::ShowBalloon(const QString& text, bool wait) {
     const BusyScope busy(p_.state);
@@ -32,6 +36,8 @@ void Balloon::HideBalloon() {
     p_.scene.LblMessage.hide();
 }
 
-void Balloon::WaitForInput() { p_.inputWait.wait(); }
+void Balloon::WaitForInput() {
+    p_.inputWait.wait();
+}
 
 } // namespace app

@@ -45,16 +45,21 @@ void ControlPanel::ShowScript(bool visible) {
     }
 }
 
-int ControlPanel::RightStep() const { return p_.scene.btCmdRight.tag(); }
+int ControlPanel::RightStep() const {
+    return p_.scene.btCmdRight.tag();
+}
 
-int ControlPanel::LeftStep() const { return p_.scene.btCmdLeft.tag(); }
+int ControlPanel::LeftStep() const {
+    return p_.scene.btCmdLeft.tag();
+}
 
 void ControlPanel::SetRightStep(int step) {
     if (step < 1 || step > 14) {
         return;
     }
     p_.scene.btCmdRight.setTag(step);
-    p_.scene.btCmdRight.setCaption(script::CommandNames()[script::cmdRight] + QString::number(step));
+    p_.scene.btCmdRight.setCaption(script::CommandNames()[script::cmdRight] +
+                                   QString::number(step));
 }
 
 void ControlPanel::SetLeftStep(int step) {
@@ -66,7 +71,9 @@ void ControlPanel::SetLeftStep(int step) {
                                   QString::number(step));
 }
 
-bool ControlPanel::CmdAvailable() const { return p_.state.InPort && !p_.state.Running; }
+bool ControlPanel::CmdAvailable() const {
+    return p_.state.InPort && !p_.state.Running;
+}
 
 void ControlPanel::UpdateControls() {
     const bool commands = CmdAvailable();
@@ -103,7 +110,8 @@ void ControlPanel::UpdateControls() {
     } else {
         p_.scene.btExecScript.setCaption(QStringLiteral("Припинити виконання"));
         setBold(p_.scene.btExecScript, true);
-        p_.scene.btExecScript.SetFontColor(p_.state.ProgramFaulted ? QColor(Qt::red) : QColor(Qt::black));
+        p_.scene.btExecScript.SetFontColor(p_.state.ProgramFaulted ? QColor(Qt::red)
+                                                                   : QColor(Qt::black));
     }
 }
 
@@ -115,7 +123,9 @@ void ControlPanel::LabelCommandButtons() {
     p_.scene.btCmdUnhook.setCaption(names[script::cmdRelease]);
 }
 
-bool ControlPanel::SceneUntouched() const { return p_.scene.btRestart.tag() == 1; }
+bool ControlPanel::SceneUntouched() const {
+    return p_.scene.btRestart.tag() == 1;
+}
 
 void ControlPanel::SetSceneUntouched(bool value) {
     p_.scene.btRestart.setTag(value ? 1 : 0);

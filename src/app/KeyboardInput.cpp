@@ -19,7 +19,9 @@
 namespace app {
 
 namespace {
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 } // namespace
 
 KeyboardInput::KeyboardInput(const Parts& parts) : p_(parts) {
@@ -39,7 +41,8 @@ bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
     }
     // A key that its widget ignores is passed on to the parents, past this filter again:
     // look at it once, where it was aimed.
-    QWidget* aimed = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : widget->window();
+    QWidget* aimed =
+        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : widget->window();
     if (widget != aimed) {
         return false;
     }
@@ -69,7 +72,8 @@ bool KeyboardInput::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
         return false;
     }
     if (p_.state.BusyDepth == 0 && p_.controlPanel.Mode() == 0) {
-        if (key == Qt::Key_F4 && shift.testFlag(Qt::AltModifier) && !shift.testFlag(Qt::ControlModifier)) {
+        if (key == Qt::Key_F4 && shift.testFlag(Qt::AltModifier) &&
+            !shift.testFlag(Qt::ControlModifier)) {
             p_.fmMain.close();
         } else if (p_.controlPanel.CmdAvailable()) {
             craneKey(key);

@@ -18,7 +18,9 @@ void PanelInput::connectButtons() {
          {&scene.btCmdDown, &scene.btCmdUp, &scene.btCmdHook, &scene.btCmdUnhook}) {
         button->onClick = [this, button] { CmdButtonClick(button->tag(), 0); };
     }
-    scene.btCmdRight.onClick = [this, &panel] { CmdButtonClick(script::cmdRight, panel.RightStep()); };
+    scene.btCmdRight.onClick = [this, &panel] {
+        CmdButtonClick(script::cmdRight, panel.RightStep());
+    };
     scene.btCmdLeft.onClick = [this, &panel] { CmdButtonClick(script::cmdLeft, panel.LeftStep()); };
     scene.btIncRStep.onClick = [&panel] { panel.SetRightStep(panel.RightStep() + 1); };
     scene.btDecRStep.onClick = [&panel] { panel.SetRightStep(panel.RightStep() - 1); };
@@ -35,7 +37,8 @@ void PanelInput::CmdButtonClick(int code, int arg) {
     if (p_.controlPanel.Mode() == 0) {
         p_.crane.DoCommand(code, arg);
     } else {
-        p_.fmScript.store().InsertEntry(static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(arg));
+        p_.fmScript.store().InsertEntry(static_cast<std::uint8_t>(code),
+                                        static_cast<std::uint8_t>(arg));
     }
 }
 

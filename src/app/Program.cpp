@@ -11,16 +11,17 @@ namespace app {
 
 namespace {
 qreal screenPixelRatio() {
-    return QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->devicePixelRatio()
-                                                       : 1.0;
+    return QGuiApplication::primaryScreen() != nullptr
+               ? QGuiApplication::primaryScreen()->devicePixelRatio()
+               : 1.0;
 }
 } // namespace
 
 Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random)
-    : loop(clock), random(std::move(random)), artwork(screenPixelRatio()),
-      fmMain(loop, artwork),
-      fmScript(new script::TfmScript(&fmMain, {state, artwork, fmMain.scene.ImgScriptEdgeL, {}, {},
-                                               {}, [this] { fmMain.close(); }})),
+    : loop(clock), random(std::move(random)), artwork(screenPixelRatio()), fmMain(loop, artwork),
+      fmScript(new script::TfmScript(
+          &fmMain,
+          {state, artwork, fmMain.scene.ImgScriptEdgeL, {}, {}, {}, [this] { fmMain.close(); }})),
       fmParams(new settings::TfmParams(&fmMain, {fmMain.scene.btParams,
                                                  [this] { return controlPanel.SceneUntouched(); },
                                                  [this] { game.btNewTaskClick(); }})),
@@ -40,11 +41,13 @@ Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> 
               fmMain.SnubberBlinkTimer}),
       sceneInput({fmMain, state, harbour, balloon, game, *fmParams, [this] { mishaps.SailAway(); },
                   [this] { mishaps.Capsize(); }}),
-      keyboardInput({fmMain, state, harbour, hook, crane, controlPanel, game, runner, sceneInput,
-                     *fmParams}),
+      keyboardInput(
+          {fmMain, state, harbour, hook, crane, controlPanel, game, runner, sceneInput, *fmParams}),
       inputWait(loop) {
     script::ScriptContext& scriptContext = fmScript->context();
-    scriptContext.SetMode = [this](int mode) { controlPanel.SetMode(static_cast<std::uint8_t>(mode)); };
+    scriptContext.SetMode = [this](int mode) {
+        controlPanel.SetMode(static_cast<std::uint8_t>(mode));
+    };
     scriptContext.ShowScript = [this](bool visible) { controlPanel.ShowScript(visible); };
     scriptContext.UpdateControls = [this] { controlPanel.UpdateControls(); };
 
@@ -70,7 +73,9 @@ settings::SettingsContext Program::settingsContext() {
             [this] { return controlPanel.ScriptVisible(); },
             [this](bool visible) { controlPanel.ShowScript(visible); },
             [this] { return fmScript->store().entries(); },
-            [this](const std::vector<script::TCommand>& entries) { fmScript->store().replaceEntries(entries); },
+            [this](const std::vector<script::TCommand>& entries) {
+                fmScript->store().replaceEntries(entries);
+            },
             [this] { fmScript->store().ResetScript(); }};
 }
 

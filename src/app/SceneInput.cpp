@@ -56,7 +56,8 @@ void SceneInput::FilterMessage(QEvent& event) {
         break;
     }
     case QEvent::MouseMove: {
-        const auto* target = p_.fmMain.controlAt(static_cast<QMouseEvent&>(event).position().toPoint());
+        const auto* target =
+            p_.fmMain.controlAt(static_cast<QMouseEvent&>(event).position().toPoint());
         SetHover(scene.ImgSnubber, target == &scene.ImgSnubber && scene.ImgSnubber.isEnabled());
         SetHover(scene.ImgRing, target == &scene.ImgRing && scene.ImgRing.isEnabled());
         break;

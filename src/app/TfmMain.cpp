@@ -70,12 +70,16 @@ void TfmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TfmMain::OnWaveRunTimer() { crane::SetFrame(scene.ImgWaves, crane::frNext); }
+void TfmMain::OnWaveRunTimer() {
+    crane::SetFrame(scene.ImgWaves, crane::frNext);
+}
 
 void TfmMain::SnubberBlinkTimerTimer() {
     scene.ImgSnubber.setCurrentFrame(1 - scene.ImgSnubber.currentFrame());
 }
 
-void TfmMain::RingBlinkTimerTimer() { scene.ImgRing.setCurrentFrame(1 - scene.ImgRing.currentFrame()); }
+void TfmMain::RingBlinkTimerTimer() {
+    scene.ImgRing.setCurrentFrame(1 - scene.ImgRing.currentFrame());
+}
 
 } // namespace app

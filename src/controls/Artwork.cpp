@@ -98,6 +98,8 @@ const platform::AnimatedPicture& Artwork::picture(Sprite sprite) const {
     return pictures_.at(sprite);
 }
 
-const QImage& Artwork::strip(Sprite sprite) const { return strips_.at(sprite); }
+const QImage& Artwork::strip(Sprite sprite) const {
+    return strips_.at(sprite);
+}
 
 } // namespace controls

@@ -9,10 +9,12 @@ QFont uiFont(Face face, int pixelHeight, bool bold) {
     switch (face) {
     case Face::SansSerif:
     case Face::Arial:
-        font.setFamilies({QString::fromLatin1("Liberation Sans"), QString::fromLatin1("DejaVu Sans")});
+        font.setFamilies(
+            {QString::fromLatin1("Liberation Sans"), QString::fromLatin1("DejaVu Sans")});
         break;
     case Face::CourierNew:
-        font.setFamilies({QString::fromLatin1("Liberation Mono"), QString::fromLatin1("DejaVu Sans Mono")});
+        font.setFamilies(
+            {QString::fromLatin1("Liberation Mono"), QString::fromLatin1("DejaVu Sans Mono")});
         font.setStyleHint(QFont::Monospace);
         break;
     case Face::ComicSans:

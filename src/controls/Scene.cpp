@@ -20,7 +20,8 @@ void placePicture(platform::ImageControl& image, const Artwork& artwork, Sprite 
 }
 
 // The look shared by every button of the control panel.
-void placeButton(TMySpeedButton& button, QRect geometry, const QString& caption, bool bold = false) {
+void placeButton(TMySpeedButton& button, QRect geometry, const QString& caption,
+                 bool bold = false) {
     button.setGeometry(geometry);
     button.setCaption(caption);
     button.setFont(uiFont(Face::Arial, 12, bold));

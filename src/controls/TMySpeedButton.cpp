@@ -22,15 +22,33 @@ template <typename T> void TMySpeedButton::assign(T& field, const T& value) {
     update();
 }
 
-void TMySpeedButton::SetBrush(const QBrush& brush) { assign(brush_, brush); }
-void TMySpeedButton::SetPen(const QPen& pen) { assign(pen_, pen); }
-void TMySpeedButton::SetRoundX(int value) { assign(roundX_, value); }
-void TMySpeedButton::SetRoundY(int value) { assign(roundY_, value); }
-void TMySpeedButton::SetShadowColor(const QColor& value) { assign(shadowColor_, value); }
-void TMySpeedButton::SetShadowOffsX(int value) { assign(shadowOffsX_, value); }
-void TMySpeedButton::SetShadowOffsY(int value) { assign(shadowOffsY_, value); }
-void TMySpeedButton::SetAlignment(Qt::Alignment value) { assign(alignment_, value); }
-void TMySpeedButton::SetFontColor(const QColor& color) { assign(fontColor_, color); }
+void TMySpeedButton::SetBrush(const QBrush& brush) {
+    assign(brush_, brush);
+}
+void TMySpeedButton::SetPen(const QPen& pen) {
+    assign(pen_, pen);
+}
+void TMySpeedButton::SetRoundX(int value) {
+    assign(roundX_, value);
+}
+void TMySpeedButton::SetRoundY(int value) {
+    assign(roundY_, value);
+}
+void TMySpeedButton::SetShadowColor(const QColor& value) {
+    assign(shadowColor_, value);
+}
+void TMySpeedButton::SetShadowOffsX(int value) {
+    assign(shadowOffsX_, value);
+}
+void TMySpeedButton::SetShadowOffsY(int value) {
+    assign(shadowOffsY_, value);
+}
+void TMySpeedButton::SetAlignment(Qt::Alignment value) {
+    assign(alignment_, value);
+}
+void TMySpeedButton::SetFontColor(const QColor& color) {
+    assign(fontColor_, color);
+}
 
 void TMySpeedButton::SetGlyph(const QImage& glyph, int numGlyphs) {
     glyph_ = glyph;
@@ -43,8 +61,8 @@ namespace {
 // A rounded rectangle given by the bounds of the classic primitive (left, top, right,
 // bottom): with an outline it covers columns left .. right − 1 and rows top .. bottom − 1;
 // a fill alone covers one pixel less to the right and below.
-void roundRect(QPainter& painter, int left, int top, int right, int bottom, int roundX,
-               int roundY, const QPen& pen, const QBrush& brush) {
+void roundRect(QPainter& painter, int left, int top, int right, int bottom, int roundX, int roundY,
+               const QPen& pen, const QBrush& brush) {
     painter.setBrush(brush);
     QRectF shape;
     if (pen.style() == Qt::NoPen) {

@@ -120,9 +120,9 @@ void Crane::LowerHook() {
     const int base = h.ColumnBase(h.CranePos);
     // Down to the floor, or to where the column's top brick stands, or, with a brick, to
     // just where that brick will stand when it is let go.
-    const int target = n == 0 ? base - p_.scene.ImgHook.height()
-                              : base - Harbour::kSlotPitch * (n - 1) - p_.scene.ImgBrick.height() -
-                                    Hook::kCarryY;
+    const int target =
+        n == 0 ? base - p_.scene.ImgHook.height()
+               : base - Harbour::kSlotPitch * (n - 1) - p_.scene.ImgBrick.height() - Hook::kCarryY;
     p_.hook.TravelHook(tdDown, p_.scene.ImgHook.left(), target);
     h.Rebalance();
 }

@@ -26,10 +26,9 @@ void Hook::TravelHook(int direction, int x, int y) {
             hook.setLeft(hook.left() - kStep);
             break;
         }
-        const bool over = (direction == tdDown && hook.top() >= y) ||
-                          (direction == tdUp && hook.top() <= y) ||
-                          (direction == tdRight && hook.left() >= x) ||
-                          (direction == tdLeft && hook.left() <= x);
+        const bool over =
+            (direction == tdDown && hook.top() >= y) || (direction == tdUp && hook.top() <= y) ||
+            (direction == tdRight && hook.left() >= x) || (direction == tdLeft && hook.left() <= x);
         if (over) {
             break;
         }
@@ -45,7 +44,8 @@ void Hook::TravelHook(int direction, int x, int y) {
 
 void Hook::carryBrick() {
     if (p_.harbour.Carried) {
-        p_.harbour.Carried->move(p_.scene.ImgHook.left() + kCarryX, p_.scene.ImgHook.top() + kCarryY);
+        p_.harbour.Carried->move(p_.scene.ImgHook.left() + kCarryX,
+                                 p_.scene.ImgHook.top() + kCarryY);
     }
 }
 

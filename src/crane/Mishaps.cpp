@@ -126,7 +126,8 @@ void Mishaps::Capsize() {
         p_.motion.Pause(50);
         honourAbortRequest();
     }
-    p_.balloon.ShowBalloon(QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."), false);
+    p_.balloon.ShowBalloon(QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."),
+                           false);
 }
 
 void Mishaps::SailAway() {

@@ -119,9 +119,13 @@ int Harbour::CountBricks(int first, int last) const {
     return count;
 }
 
-bool Harbour::AllLoaded() const { return CountBricks(5, 11) == TotalBricks; }
+bool Harbour::AllLoaded() const {
+    return CountBricks(5, 11) == TotalBricks;
+}
 
-bool Harbour::Balanced() const { return AllLoaded() && WeightSum(5, 7) == WeightSum(9, 11); }
+bool Harbour::Balanced() const {
+    return AllLoaded() && WeightSum(5, 7) == WeightSum(9, 11);
+}
 
 int Harbour::ColumnBase(int position) const {
     if (IsQuay(position)) {

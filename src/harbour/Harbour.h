@@ -54,7 +54,9 @@ public:
         return (position >= 5 && position <= 7) || (position >= 9 && position <= 11);
     }
     static bool IsFunnel(int position) { return position == 8; }
-    static bool IsSea(int position) { return !IsQuay(position) && !IsHold(position) && !IsFunnel(position); }
+    static bool IsSea(int position) {
+        return !IsQuay(position) && !IsHold(position) && !IsFunnel(position);
+    }
 
     std::int32_t CranePos = 1;
     bool HookLowered = false;

@@ -9,7 +9,9 @@ bool TaskGenerator::InDomain(int brickCount, int maxWeight) {
     return brickCount >= 3 && brickCount <= kMaxBricks && even <= maxWeight;
 }
 
-int TaskGenerator::RandomBetween(int lo, int hi) { return lo + random_.Random(hi - lo + 1); }
+int TaskGenerator::RandomBetween(int lo, int hi) {
+    return lo + random_.Random(hi - lo + 1);
+}
 
 bool TaskGenerator::GenerateTask(TTask& task, int brickCount, int maxWeight) {
     const int N = brickCount;
@@ -35,7 +37,8 @@ bool TaskGenerator::GenerateTask(TTask& task, int brickCount, int maxWeight) {
         pile.clear();
     }
     for (int k = 1; k <= N; ++k) {
-        task.Piles.at(static_cast<std::size_t>(random_.Random(3))).push_back(w_.at(static_cast<std::size_t>(k)));
+        task.Piles.at(static_cast<std::size_t>(random_.Random(3)))
+            .push_back(w_.at(static_cast<std::size_t>(k)));
     }
     return true;
 }

@@ -11,7 +11,9 @@ const QImage& AnimatedPicture::frameImage(int frame) const {
     return frames_.at(frame).image;
 }
 
-int AnimatedPicture::delay(int frame) const { return frames_.at(frame).delayMs; }
+int AnimatedPicture::delay(int frame) const {
+    return frames_.at(frame).delayMs;
+}
 
 std::optional<QColor> AnimatedPicture::transparentColor(int frame) const {
     if (frame < 0 || frame >= frameCount()) {

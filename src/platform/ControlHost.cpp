@@ -34,7 +34,9 @@ int ControlHost::stackIndex(const GraphicControl* control) const {
     return it == stack_.end() ? -1 : static_cast<int>(it - stack_.begin());
 }
 
-void ControlHost::addControl(GraphicControl* control) { stack_.push_back(control); }
+void ControlHost::addControl(GraphicControl* control) {
+    stack_.push_back(control);
+}
 
 void ControlHost::removeControl(GraphicControl* control) {
     std::erase(stack_, control);
@@ -92,7 +94,9 @@ void ControlHost::mousePressEvent(QMouseEvent* event) {
     });
 }
 
-void ControlHost::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void ControlHost::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 void ControlHost::mouseMoveEvent(QMouseEvent* event) {
     runGuarded([&] {

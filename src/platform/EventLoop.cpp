@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void EventLoop::processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void EventLoop::processPendingEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 bool EventLoop::isApplicationActive() const {
     if (activeOverride_) {

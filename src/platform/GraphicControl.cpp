@@ -8,7 +8,9 @@ GraphicControl::GraphicControl(ControlHost& host) : host_(host), font_(host.font
     host_.addControl(this);
 }
 
-GraphicControl::~GraphicControl() { host_.removeControl(this); }
+GraphicControl::~GraphicControl() {
+    host_.removeControl(this);
+}
 
 void GraphicControl::setGeometry(const QRect& geometry) {
     if (geometry == geometry_) {
@@ -48,7 +50,9 @@ bool GraphicControl::acceptsPoint(QPoint local) const {
     return localRect().contains(local) && (!hitTest_ || hitTest_(local));
 }
 
-void GraphicControl::bringToFront() { host_.bringToFront(this); }
+void GraphicControl::bringToFront() {
+    host_.bringToFront(this);
+}
 
 void GraphicControl::update() const {
     if (visible_) {

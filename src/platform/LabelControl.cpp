@@ -46,7 +46,8 @@ void LabelControl::paint(QPainter& painter) {
     painter.setFont(font());
     painter.setPen(color_);
     QString shown = text_;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     painter.drawText(localRect(), static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0),
                      shown);
 }

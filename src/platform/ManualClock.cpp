@@ -10,7 +10,9 @@ namespace platform {
 
 namespace {
 // Ticks compare as signed distances, so that the order survives the 32-bit wrap.
-bool notLater(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) <= 0; }
+bool notLater(std::uint32_t a, std::uint32_t b) {
+    return static_cast<std::int32_t>(a - b) <= 0;
+}
 } // namespace
 
 void ManualClock::waitForEvents(std::optional<std::uint32_t> deadline) {
@@ -44,7 +46,9 @@ void ManualClock::setTicks(std::uint32_t ticks) {
     now_ = ticks;
 }
 
-void ManualClock::advance(std::uint32_t ms) { advanceTo(now_ + ms); }
+void ManualClock::advance(std::uint32_t ms) {
+    advanceTo(now_ + ms);
+}
 
 void ManualClock::schedule(std::uint32_t delayMs, std::function<void()> action) {
     due_.push_back({nullptr, std::move(action), now_ + delayMs});

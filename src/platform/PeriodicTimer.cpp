@@ -8,7 +8,9 @@ namespace platform {
 PeriodicTimer::PeriodicTimer(Clock& clock, int intervalMs, std::function<void()> onTick)
     : clock_(clock), intervalMs_(intervalMs), onTick_(std::move(onTick)) {}
 
-PeriodicTimer::~PeriodicTimer() { setEnabled(false); }
+PeriodicTimer::~PeriodicTimer() {
+    setEnabled(false);
+}
 
 void PeriodicTimer::setEnabled(bool enabled) {
     if (enabled == enabled_) {

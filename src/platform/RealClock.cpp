@@ -40,6 +40,8 @@ void RealClock::startTimer(PeriodicTimer& timer) {
     timers_[&timer] = std::move(qtimer);
 }
 
-void RealClock::stopTimer(PeriodicTimer& timer) { timers_.erase(&timer); }
+void RealClock::stopTimer(PeriodicTimer& timer) {
+    timers_.erase(&timer);
+}
 
 } // namespace platform

@@ -31,9 +31,9 @@ struct TCommand {
 // with a blank before their step.
 inline const std::array<QString, 9>& CommandNames() {
     static const std::array<QString, 9> names{
-        QStringLiteral("Опустити"),  QStringLiteral("Підняти"),  QStringLiteral("Захопити"),
+        QStringLiteral("Опустити"),   QStringLiteral("Підняти"),    QStringLiteral("Захопити"),
         QStringLiteral("Відпустити"), QStringLiteral("Вправо на "), QStringLiteral("Вліво на "),
-        QStringLiteral("Програма:"), QStringLiteral("початок"),  QStringLiteral("кінець"),
+        QStringLiteral("Програма:"),  QStringLiteral("початок"),    QStringLiteral("кінець"),
     };
     return names;
 }

@@ -5,7 +5,6 @@
 #include <QSpinBox>
 #include <QTest>
 
-
 class TestBalloon : public QObject {
     Q_OBJECT
 

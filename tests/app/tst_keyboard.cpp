@@ -173,7 +173,7 @@ void TestKeyboard::enterAsksToStopARun() {
     t.clock.schedule(300, [&t] { QTest::keyClick(&t->fmMain, Qt::Key_Return); });
     t->fmMain.setFocus();
     QTest::keyClick(&t->fmMain, Qt::Key_Return); // Enter with the script shown runs it
-    QCOMPARE(t->harbour.CranePos, 6);             // the first move finished, the second never began
+    QCOMPARE(t->harbour.CranePos, 6);            // the first move finished, the second never began
     QVERIFY(!t->state.ProgramFinished);
 }
 

@@ -134,7 +134,8 @@ void TestRunner::faultyProgramIsJudgedFaultyAndWaitsTwice() {
         if (!t->balloon.IsShown()) {
             return;
         }
-        const bool verdict = t->balloon.Text() == QStringLiteral("Програма містить логічні помилки!");
+        const bool verdict =
+            t->balloon.Text() == QStringLiteral("Програма містить логічні помилки!");
         QTest::mouseClick(&t->fmMain, Qt::RightButton, {}, TestProgram::kSky);
         if (verdict) {
             verdictAnswered = t.clock.ticks();

@@ -47,9 +47,9 @@ private:
 void TestStories::fullGameByKeyboardThenANewTaskFromTheRing() {
     TestProgram t;
     t.layOut({std::vector<int>{1, 2}, {}, {3}});
-    carryByKeys(t, 3, 9);  // 3 to the right
-    carryByKeys(t, 1, 5);  // 2 to the left
-    carryByKeys(t, 1, 6);  // 1 to the left
+    carryByKeys(t, 3, 9); // 3 to the right
+    carryByKeys(t, 1, 5); // 2 to the left
+    carryByKeys(t, 1, 6); // 1 to the left
     QVERIFY(t->harbour.Balanced());
     QVERIFY(t->fmMain.SnubberBlinkTimer.isEnabled());
     t.key(Qt::Key_Return); // in port: the bollard sends the ship off
@@ -124,18 +124,20 @@ void TestStories::capsizeThenEnterStartsAgain() {
     t.click(t->fmMain.scene.ImgSnubber);
     QVERIFY(!t->state.InPort);
     QCOMPARE(t->harbour.Tilt(), -2);
-    QCOMPARE(t->balloon.Text(), QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."));
+    QCOMPARE(t->balloon.Text(),
+             QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."));
     t.key(Qt::Key_Return);
     QVERIFY(t->state.InPort);
-    QCOMPARE(quayWeights(t->harbour), (std::array<std::vector<int>, 3>{std::vector<int>{1, 2}, {}, {}}));
+    QCOMPARE(quayWeights(t->harbour),
+             (std::array<std::vector<int>, 3>{std::vector<int>{1, 2}, {}, {}}));
     QVERIFY(!t->balloon.IsShown());
 }
 
 void TestStories::bricksLostInTheSeaAndTheFunnelThenRestart() {
     TestProgram t;
     t.layOut({std::vector<int>{1, 2, 3}, {}, {}});
-    carryByKeys(t, 1, 4);  // over the sea
-    carryByKeys(t, 1, 8);  // into the funnel
+    carryByKeys(t, 1, 4); // over the sea
+    carryByKeys(t, 1, 8); // into the funnel
     QCOMPARE(t->harbour.LostBricks.size(), std::size_t(2));
     QVERIFY(t->fmMain.scene.btRestart.font().bold());
     QCOMPARE(t->fmMain.scene.ImgTube.currentFrame(), 0);

@@ -109,10 +109,12 @@ void TestSceneLayout::picturesHaveTheirFrames_data() {
     QTest::newRow("hook") << "ImgHook" << QSize(92, 67) << QList<int>(7, 20) << kBlack << true;
     QTest::newRow("carriage") << "ImgCarriage" << QSize(58, 410) << still1 << kBlack << true;
     QTest::newRow("waves") << "ImgWaves" << QSize(401, 61) << QList<int>(9, 0) << kWhite << true;
-    QTest::newRow("bollard") << "ImgSnubber" << QSize(49, 143) << QList<int>(3, 0) << kBlack << true;
+    QTest::newRow("bollard") << "ImgSnubber" << QSize(49, 143) << QList<int>(3, 0) << kBlack
+                             << true;
     QTest::newRow("funnel") << "ImgTube" << QSize(86, 123) << QList<int>(7, 100) << kBlack << true;
     QTest::newRow("binding") << "ImgScriptEdgeL" << QSize(26, 440) << still1 << kBlack << true;
-    QTest::newRow("splash") << "ImgSplash" << QSize(194, 106) << QList<int>(3, 100) << kBlack << true;
+    QTest::newRow("splash") << "ImgSplash" << QSize(194, 106) << QList<int>(3, 100) << kBlack
+                            << true;
     QList<int> brick(13, 20);
     brick[0] = 0;
     QTest::newRow("brick") << "ImgBrick" << QSize(43, 39) << brick << kBlack << true;
@@ -161,9 +163,9 @@ void TestSceneLayout::captionsFontsHintsAndCursors() {
     auto& scene = t->fmMain.scene;
     const std::pair<controls::TMySpeedButton*, const char*> captions[] = {
         {&scene.btMode, "Записувати програму"}, {&scene.btExecScript, "Виконати програму"},
-        {&scene.btCmdDown, "Опустити"},        {&scene.btCmdUp, "Підняти"},
-        {&scene.btCmdHook, "Захопити"},        {&scene.btCmdUnhook, "Відпустити"},
-        {&scene.btCmdRight, "Вправо на 1"},    {&scene.btCmdLeft, "   Вліво на 1"},
+        {&scene.btCmdDown, "Опустити"},         {&scene.btCmdUp, "Підняти"},
+        {&scene.btCmdHook, "Захопити"},         {&scene.btCmdUnhook, "Відпустити"},
+        {&scene.btCmdRight, "Вправо на 1"},     {&scene.btCmdLeft, "   Вліво на 1"},
         {&scene.btRestart, "Почати з початку"}, {&scene.btParams, "Параметри . . ."},
     };
     for (const auto& [button, caption] : captions) {
@@ -195,9 +197,11 @@ void TestSceneLayout::captionsFontsHintsAndCursors() {
     QVERIFY(scene.lblWeight.font().bold());
     QCOMPARE(scene.lblWeight.color(), QColor(255, 255, 224));
     // Every face we were designed with is found with Cyrillic letters.
-    for (const auto face : {controls::Face::Arial, controls::Face::CourierNew, controls::Face::ComicSans}) {
+    for (const auto face :
+         {controls::Face::Arial, controls::Face::CourierNew, controls::Face::ComicSans}) {
         const QFontInfo info(controls::uiFont(face, 12));
-        QVERIFY2(QFontMetrics(controls::uiFont(face, 12)).inFont(QChar(0x0457)), qPrintable(info.family()));
+        QVERIFY2(QFontMetrics(controls::uiFont(face, 12)).inFont(QChar(0x0457)),
+                 qPrintable(info.family()));
         QVERIFY2(info.family() != QLatin1String("DejaVu Sans"), qPrintable(info.family()));
     }
 }
@@ -209,7 +213,8 @@ void TestSceneLayout::couplingsHoldAfterTheFirstReset() {
     QCOMPARE(scene.ImgWaves.top(), 461);
     QCOMPARE(scene.ImgCarriage.left(), scene.ImgHook.left() + 14);
     QCOMPARE(scene.ImgCarriage.height(), scene.ImgHook.top() - 28);
-    QCOMPARE(scene.ImgTube.geometry().topLeft(), scene.ImgBoat.geometry().topLeft() + QPoint(157, -90));
+    QCOMPARE(scene.ImgTube.geometry().topLeft(),
+             scene.ImgBoat.geometry().topLeft() + QPoint(157, -90));
 }
 
 void TestSceneLayout::wavesLoopFromTheLastFrameToTheFirst() {
@@ -259,15 +264,17 @@ void TestSceneLayout::hitShapesMatchWhatIsDrawn() {
             const QPoint p(x, y);
             const bool hit = image->acceptsPoint(p);
             const bool drawn = drawnAt(p);
-            const bool edge = drawnAt(p + QPoint(1, 0)) != drawn || drawnAt(p - QPoint(1, 0)) != drawn ||
-                              drawnAt(p + QPoint(0, 1)) != drawn || drawnAt(p - QPoint(0, 1)) != drawn;
+            const bool edge =
+                drawnAt(p + QPoint(1, 0)) != drawn || drawnAt(p - QPoint(1, 0)) != drawn ||
+                drawnAt(p + QPoint(0, 1)) != drawn || drawnAt(p - QPoint(0, 1)) != drawn;
             hits += hit ? 1 : 0;
             mismatches += hit != drawn && !edge ? 1 : 0;
         }
     }
     const int area = image->width() * image->height();
     QVERIFY2(hits > area / 10 && hits < area * 9 / 10, qPrintable(QString::number(hits)));
-    QVERIFY2(mismatches * 25 < hits, qPrintable(QStringLiteral("%1 of %2").arg(mismatches).arg(hits)));
+    QVERIFY2(mismatches * 25 < hits,
+             qPrintable(QStringLiteral("%1 of %2").arg(mismatches).arg(hits)));
     QVERIFY(!image->acceptsPoint({0, 0}));
     if (!ring) {
         // The rope runs up to the ship from the top-left corner: it is drawn, but not hit.

@@ -58,7 +58,9 @@ private slots:
     void framingLinesOnlyWait();
 };
 
-void TestCommands::init() { QCoreApplication::processEvents(); }
+void TestCommands::init() {
+    QCoreApplication::processEvents();
+}
 
 void TestCommands::refusalsExplainThemselves_data() {
     QTest::addColumn<Steps>("before");
@@ -76,11 +78,14 @@ void TestCommands::refusalsExplainThemselves_data() {
         << Steps{{cmdRight, 2}, {cmdDown, 0}} << int(cmdGrab) << 0 << "Неможливо захопити.";
     QTest::newRow("release nothing") << lowered << int(cmdRelease) << 0 << "Неможливо відпустити.";
     QTest::newRow("move while lowered") << lowered << int(cmdRight) << 1 << "Неможливо пересунути.";
-    QTest::newRow("move left while lowered") << carrying << int(cmdLeft) << 0 << "Неможливо пересунути.";
-    QTest::newRow("right past 14") << Steps{{cmdRight, 9}} << int(cmdRight) << 5 << "Неможливо пересунути.";
-    QTest::newRow("left past 1") << Steps{{cmdRight, 2}} << int(cmdLeft) << 3 << "Неможливо пересунути.";
-    QTest::newRow("code out of range counts by its low byte") << none << 0x100 + cmdUp << 0
-                                                              << "Неможливо підняти.";
+    QTest::newRow("move left while lowered")
+        << carrying << int(cmdLeft) << 0 << "Неможливо пересунути.";
+    QTest::newRow("right past 14")
+        << Steps{{cmdRight, 9}} << int(cmdRight) << 5 << "Неможливо пересунути.";
+    QTest::newRow("left past 1") << Steps{{cmdRight, 2}} << int(cmdLeft) << 3
+                                 << "Неможливо пересунути.";
+    QTest::newRow("code out of range counts by its low byte")
+        << none << 0x100 + cmdUp << 0 << "Неможливо підняти.";
 }
 
 void TestCommands::refusalsExplainThemselves() {

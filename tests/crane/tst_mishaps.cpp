@@ -131,14 +131,16 @@ void TestMishaps::capsizeHeelsToTheHeavierSide() {
     QCOMPARE(scene.ImgBoat.currentFrame(), frame);
     QCOMPARE(t->harbour.Tilt(), frame == 4 ? 2 : -2);
     // It sinks in 2-pixel steps until its bottom edge meets the waterline strip's.
-    const int sunk = scene.ImgBoat.top() + scene.ImgBoat.height() - (scene.ImgWaves.top() + scene.ImgWaves.height());
+    const int sunk = scene.ImgBoat.top() + scene.ImgBoat.height() -
+                     (scene.ImgWaves.top() + scene.ImgWaves.height());
     QVERIFY2(sunk == 0 || sunk == 1, qPrintable(QString::number(sunk)));
     QCOMPARE(scene.ImgTube.top(), scene.ImgBoat.top() - 90);
     QCOMPARE(scene.ImgSnubber.currentFrame(), 2);
     QVERIFY(!t->state.InPort);
     QVERIFY(!scene.btCmdDown.isEnabled());
     QVERIFY(t->balloon.IsShown());
-    QCOMPARE(t->balloon.Text(), QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."));
+    QCOMPARE(t->balloon.Text(),
+             QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."));
     // The cargo went down with the ship, on the steeper floors.
     for (const int hold : holds) {
         QCOMPARE(t->harbour.Column(hold).Bricks.front()->geometry().topLeft(),

@@ -72,7 +72,8 @@ void TestMotion::pauseFollowsTheSpeed() {
 void TestMotion::zeroPauseStillHandlesEvents() {
     TestProgram t;
     bool handled = false;
-    QMetaObject::invokeMethod(&t->fmMain, [&handled] { handled = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &t->fmMain, [&handled] { handled = true; }, Qt::QueuedConnection);
     const auto start = t.clock.ticks();
     t->motion.Pause(0);
     QVERIFY(handled);

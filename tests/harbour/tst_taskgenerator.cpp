@@ -26,8 +26,10 @@ public:
         const Draw draw = draws_.front();
         draws_.pop_front();
         if (n != draw.range) {
-            QTest::qFail(qPrintable(QStringLiteral("Random(%1) asked, Random(%2) scripted").arg(n).arg(draw.range)),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(
+                    QStringLiteral("Random(%1) asked, Random(%2) scripted").arg(n).arg(draw.range)),
+                __FILE__, __LINE__);
         }
         return draw.value;
     }
@@ -52,7 +54,9 @@ private:
     harbour::StdRandomSource source_;
 };
 
-int sum(const std::vector<int>& weights) { return std::accumulate(weights.begin(), weights.end(), 0); }
+int sum(const std::vector<int>& weights) {
+    return std::accumulate(weights.begin(), weights.end(), 0);
+}
 
 } // namespace
 
@@ -71,11 +75,14 @@ private slots:
 
 void TestTaskGenerator::drawsInTheDocumentedOrder() {
     // N = 4, maximum 10: the weight draw, the group size, the two groups, then four piles.
-    ScriptedRandom random({{4, 2},            // W = 6 + 2 = 8, S = 4
-                           {3, 1},            // e = 1 + 1 = 2
-                           {4, 2},            // w1 = 3, w2 = 1
-                           {4, 0},            // w3 = 1, w4 = 3
-                           {3, 0}, {3, 2}, {3, 2}, {3, 1}});
+    ScriptedRandom random({{4, 2}, // W = 6 + 2 = 8, S = 4
+                           {3, 1}, // e = 1 + 1 = 2
+                           {4, 2}, // w1 = 3, w2 = 1
+                           {4, 0}, // w3 = 1, w4 = 3
+                           {3, 0},
+                           {3, 2},
+                           {3, 2},
+                           {3, 1}});
     TaskGenerator generator(random);
     TTask task;
     QVERIFY(generator.GenerateTask(task, 4, 10));
@@ -92,11 +99,18 @@ void TestTaskGenerator::retriesASplitThatRunsOutOfWeight() {
     // S = 3. Groups 3 and 3 must all weigh 1; a first try that draws 3 runs out and starts
     // again.
     ScriptedRandom random({{2, 1},
-                           {1, 0},                 // e = RandomBetween(3, 3)
-                           {3, 2},                 // w1 = 3: rest 0 before the last brick
-                           {3, 0}, {2, 0},         // again: 1, 1, last 1
-                           {3, 0}, {2, 0},         // second group: 1, 1, 1
-                           {3, 0}, {3, 0}, {3, 1}, {3, 1}, {3, 2}, {3, 2}});
+                           {1, 0}, // e = RandomBetween(3, 3)
+                           {3, 2}, // w1 = 3: rest 0 before the last brick
+                           {3, 0},
+                           {2, 0}, // again: 1, 1, last 1
+                           {3, 0},
+                           {2, 0}, // second group: 1, 1, 1
+                           {3, 0},
+                           {3, 0},
+                           {3, 1},
+                           {3, 1},
+                           {3, 2},
+                           {3, 2}});
     TaskGenerator generator(random);
     TTask task;
     QVERIFY(generator.GenerateTask(task, 6, 8));

@@ -4,7 +4,8 @@
 #include <QTest>
 
 TestProgram::TestProgram(std::uint32_t seed, bool show)
-    : program(std::make_unique<app::Program>(clock, std::make_unique<harbour::StdRandomSource>(seed))) {
+    : program(
+          std::make_unique<app::Program>(clock, std::make_unique<harbour::StdRandomSource>(seed))) {
     program->loop.setApplicationActiveOverride(true);
     program->settingsPath = folder.filePath(QStringLiteral("Kranvik.ini"));
     if (show) {
@@ -53,7 +54,8 @@ void TestProgram::click(const platform::GraphicControl& control, Qt::MouseButton
 }
 
 void TestProgram::key(int key, Qt::KeyboardModifiers modifiers) {
-    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &program->fmMain;
+    QWidget* target =
+        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &program->fmMain;
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 }
 

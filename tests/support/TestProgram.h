@@ -29,7 +29,9 @@ struct TestProgram {
     // Lays out a task of these quay piles (bottom brick first) as the current task.
     void layOut(const std::array<std::vector<int>, 3>& piles);
     // Runs an entry point as the event loop would, swallowing the silent abort.
-    template <typename Body> void run(Body&& body) { platform::runGuarded(std::forward<Body>(body)); }
+    template <typename Body> void run(Body&& body) {
+        platform::runGuarded(std::forward<Body>(body));
+    }
     // Clicks (press and release) the left button at a point of the main window, `ms` from now.
     void clickLater(std::uint32_t ms, QPoint at, Qt::MouseButton button = Qt::LeftButton);
     // A right click on the sky: ends a wait and does nothing else.

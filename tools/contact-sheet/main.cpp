@@ -84,7 +84,8 @@ int layOut(const controls::Artwork& artwork, QPainter* painter) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("contact-sheet.png");
+    const QString out =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("contact-sheet.png");
     const qreal ratio = argc > 2 ? QString::fromLatin1(argv[2]).toDouble() : 1.0;
 
     const controls::Artwork artwork(ratio);
