@@ -75,7 +75,12 @@ void roundRect(QPainter& painter, int left, int top, int right, int bottom, int 
                        bottom - top - pen.widthF());
     }
     if (roundX <= 0 || roundY <= 0) {
+        // Square corners stand on whole pixels: drawn unsmoothed, the outline's corner
+        // pixels are whole, as on a plain rectangle.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.drawRect(shape);
+        painter.restore();
     } else {
         painter.drawRoundedRect(shape, roundX / 2.0, roundY / 2.0);
     }
