@@ -1,0 +1,160 @@
+#pragma once
+
+#include "Invariants.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <random>
+#include <vector>
+
+struct TestProgram;
+class QWidget;
+class QWindow;
+
+namespace app {
+class Program;
+}
+namespace platform {
+class GraphicControl;
+}
+
+// Plays the whole game with a seeded stream of random input: clicks, double clicks, drags
+// and moves over the main window and its two panels, keys, the wheel and the ways of
+// closing the program, each sent through the window system as the pupil's own input would
+// come. The stream runs on a timer of the test clock, so input keeps arriving while an
+// action waits inside an animation or a message; after every input the program's rules
+// are checked. When the program closes, a new one starts with the settings the old one
+// saved, and the stream goes on.
+class Monkey {
+public:
+    struct Options {
+        std::uint32_t seed = 1;
+        // Inputs to send; the actions still under way then run out before the end.
+        int events = 2000;
+        // Every input to standard error as it is sent.
+        bool trace = false;
+    };
+
+    struct Outcome {
+        bool passed = true;
+        // The first broken rule, the inputs that led to it and how to replay them.
+        QString report;
+        int events = 0;
+        int programs = 0;
+        // The deepest input: 1 arrived inside a wait of the action another input started.
+        int deepest = 0;
+        int sailed = 0;
+        int capsized = 0;
+        int runs = 0;
+        int lostBricks = 0;
+        std::uint64_t testTimeMs = 0;
+    };
+
+    explicit Monkey(Options options);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+    Monkey(Monkey&&) = delete;
+    Monkey& operator=(Monkey&&) = delete;
+
+    Outcome run();
+
+    enum class Kind {
+        Panel,
+        Bollard,
+        Ring,
+        Anywhere,
+        Move,
+        Drag,
+        ScriptList,
+        ScriptButton,
+        ParamsField,
+        ParamsTyping,
+        SpeedBar,
+        Wheel,
+        GameKey,
+        OtherKey,
+        Guided,
+        Escape,
+        AltF4,
+        WindowClose,
+        CloseButton,
+        Programming,
+    };
+
+    // One input as drawn from the seed. Where it lands is worked out when it is sent, from
+    // the fractions and the picks, so the stream itself does not depend on the game.
+    struct Event {
+        Kind kind = Kind::Anywhere;
+        Qt::MouseButton button = Qt::LeftButton;
+        bool twice = false;
+        double fx = 0.5; // where in the target, 0..1 across
+        double fy = 0.5;
+        double gx = 0.5; // a second point, for drags
+        double gy = 0.5;
+        int pick = 0;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<int> keys;
+    };
+
+private:
+    Event draw();
+    std::uint32_t drawDelay();
+
+    void startProgram();
+    void arm();
+    void fire();
+    void deliver(const Event& event);
+    void deliverGuided(const Event& event);
+    void deliverProgramming(const Event& event);
+    void deliverImpatience(const Event& event);
+    // Commands (code and step) that load every crate on the quay, from the present scene.
+    [[nodiscard]] std::vector<std::pair<int, int>> planLoading();
+    void look(Moment moment);
+    void fail(const QStringList& broken, Moment moment);
+
+    // Input through the window system, logged first.
+    void click(QPoint at, Qt::MouseButton button, bool twice, const QString& why = {});
+    void move(QPoint at);
+    void drag(QPoint from, QPoint to);
+    void key(int key, Qt::KeyboardModifiers modifiers = {}, const QString& why = {});
+    void wheel(QPoint at, int delta);
+    void log(const QString& line);
+
+    [[nodiscard]] app::Program& program();
+    [[nodiscard]] QWindow* window();
+    // Rectangles and points in the main window's coordinates.
+    [[nodiscard]] QRect rectOf(const QWidget* widget);
+    [[nodiscard]] static QPoint within(const QRect& rect, double fx, double fy);
+    [[nodiscard]] QString nameAt(QPoint at);
+    [[nodiscard]] QPoint on(const platform::GraphicControl& control, double fx, double fy);
+
+    Options options_;
+    std::mt19937 events_;
+    std::mt19937 programs_;
+    std::mt19937 delays_;
+    class MenuAnswer;
+    std::unique_ptr<MenuAnswer> menus_;
+    std::unique_ptr<TestProgram> t_;
+    Outcome outcome_;
+    int depth_ = 0;
+    int sinceTop_ = 0;
+    bool failed_ = false;
+    enum class Mood { Playful, Purposeful, Programming };
+    Mood mood_ = Mood::Playful;
+    // The program being recorded in a programming stretch, and how much of it is in.
+    std::vector<std::pair<int, int>> plan_;
+    std::size_t recorded_ = 0;
+    std::deque<QString> recent_;
+    std::uint32_t lastTicks_ = 0;
+
+    // For the counts of what happened.
+    bool wasRunning_ = false;
+    bool ringWasBlinking_ = false;
+    bool wasHeeled_ = false;
+    std::size_t lostBefore_ = 0;
+};

@@ -1,0 +1,226 @@
+#include "Invariants.h"
+#include "Monkey.h"
+
+#include "harbour/TBrick.h"
+#include "script/Commands.h"
+#include "script/ScriptList.h"
+#include "script/TfmScript.h"
+#include "support/TestProgram.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+// A seeded stream of random input plays the whole game while every rule of the program is
+// checked after each input. SOAK_SEED picks the seeds (one number, a range "first-last" or
+// a list "a,b,c"), SOAK_EVENTS the number of inputs per seed; SOAK_TRACE=1 lists every input
+// as it is sent. Without them a short soak runs, as on every build.
+class TestSoak : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomInputKeepsEveryRule_data();
+    void randomInputKeepsEveryRule();
+    void aFreshProgramKeepsEveryRule();
+    void eachBrokenRuleIsReported_data();
+    void eachBrokenRuleIsReported();
+};
+
+namespace {
+
+constexpr int kDefaultEvents = 2000;
+const std::vector<std::uint32_t> kDefaultSeeds{1, 2, 3};
+
+std::vector<std::uint32_t> seedsFromEnvironment() {
+    const QString text = qEnvironmentVariable("SOAK_SEED").trimmed();
+    if (text.isEmpty()) {
+        return kDefaultSeeds;
+    }
+    std::vector<std::uint32_t> seeds;
+    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList range = part.trimmed().split(u'-');
+        bool ok = range.size() <= 2;
+        const std::uint32_t first = ok ? range.front().toUInt(&ok) : 0;
+        std::uint32_t last = first;
+        if (ok && range.size() == 2) {
+            last = range.back().toUInt(&ok);
+        }
+        if (!ok || last < first) {
+            qFatal("SOAK_SEED: \"%s\" is neither a number nor a range first-last", qPrintable(part));
+        }
+        for (std::uint64_t s = first; s <= last; ++s) {
+            seeds.push_back(static_cast<std::uint32_t>(s));
+        }
+    }
+    return seeds;
+}
+
+int eventsFromEnvironment() {
+    if (!qEnvironmentVariableIsSet("SOAK_EVENTS")) {
+        return kDefaultEvents;
+    }
+    bool ok = false;
+    const int events = qEnvironmentVariableIntValue("SOAK_EVENTS", &ok);
+    if (!ok || events < 0) {
+        qFatal("SOAK_EVENTS must be a number of inputs");
+    }
+    return events;
+}
+
+// The first crate on the quay, taken off its pile.
+std::unique_ptr<harbour::TBrick> takeQuayBrick(harbour::Harbour& h) {
+    for (int c = 1; c <= 3; ++c) {
+        auto& bricks = h.Column(c).Bricks;
+        if (!bricks.empty()) {
+            auto brick = std::move(bricks.back());
+            bricks.pop_back();
+            return brick;
+        }
+    }
+    return nullptr;
+}
+
+// Ways of breaking the program's rules, each with the words its report must contain
+// (none: nothing may be reported at that moment).
+struct Breakage {
+    const char* name;
+    Moment moment;
+    const char* reported;
+    void (*breakIt)(TestProgram& t, std::vector<std::unique_ptr<harbour::TBrick>>& strays);
+};
+
+const std::array kBreakages{
+    Breakage{"one brick more than there are", Moment::InsideAction, "do not make TotalBricks",
+             [](TestProgram& t, auto&) { ++t->harbour.TotalBricks; }},
+    Breakage{"a crate on the scene that nobody owns", Moment::InsideAction, "brick controls on the main window",
+             [](TestProgram& t, auto& strays) { strays.push_back(t->harbour.NewBrick(4)); }},
+    Breakage{"a crate dropped from its pile without a trace", Moment::InsideAction, "do not make TotalBricks",
+             [](TestProgram& t, auto&) { takeQuayBrick(t->harbour).reset(); }},
+    Breakage{"an empty slot in a column", Moment::InsideAction, "column 2 holds an empty brick slot",
+             [](TestProgram& t, auto&) { t->harbour.Column(2).Bricks.push_back(nullptr); }},
+    Breakage{"a crate standing in the funnel", Moment::InsideAction, "column 8, where no brick can stand",
+             [](TestProgram& t, auto&) { t->harbour.PushBrick(takeQuayBrick(t->harbour), 8); }},
+    Breakage{"a crate standing over the sea", Moment::InsideAction, "column 13, where no brick can stand",
+             [](TestProgram& t, auto&) { t->harbour.PushBrick(takeQuayBrick(t->harbour), 13); }},
+    Breakage{"a column over its height", Moment::InsideAction, "column 6 holds 11 bricks, more than 10",
+             [](TestProgram& t, auto&) {
+                 for (int i = 0; i < 11; ++i) {
+                     t->harbour.PushBrick(t->harbour.NewBrick(1), 6);
+                 }
+                 t->harbour.TotalBricks += 11;
+             }},
+    Breakage{"the crane off its gantry", Moment::InsideAction, "CranePos 15 is outside 1..14",
+             [](TestProgram& t, auto&) { t->harbour.CranePos = 15; }},
+    Breakage{"the crane before its first column", Moment::InsideAction, "CranePos 0 is outside 1..14",
+             [](TestProgram& t, auto&) { t->harbour.CranePos = 0; }},
+    Breakage{"the ship heeled past capsizing", Moment::InsideAction, "Tilt -4 is outside -2..2",
+             [](TestProgram& t, auto&) { t->harbour.SetTilt(-4); }},
+    Breakage{"a capsize heel is allowed", Moment::InsideAction, "",
+             [](TestProgram& t, auto&) { t->harbour.SetTilt(2); }},
+    Breakage{"BusyDepth below zero", Moment::InsideAction, "BusyDepth is negative: -1",
+             [](TestProgram& t, auto&) { t->state.BusyDepth = -1; }},
+    Breakage{"BusyDepth inside an action", Moment::InsideAction, "",
+             [](TestProgram& t, auto&) { t->state.BusyDepth = 2; }},
+    Breakage{"BusyDepth left over", Moment::AtTop, "BusyDepth is 1 with nothing under way",
+             [](TestProgram& t, auto&) { t->state.BusyDepth = 1; }},
+    Breakage{"hints off inside an action", Moment::InsideAction, "",
+             [](TestProgram& t, auto&) { t->loop.hints().setOn(false); }},
+    Breakage{"hints left off", Moment::AtTop, "the hints are still off",
+             [](TestProgram& t, auto&) { t->loop.hints().setOn(false); }},
+    Breakage{"a run left marked as running", Moment::AtTop, "a script run is still marked as running",
+             [](TestProgram& t, auto&) { t->state.Running = true; }},
+    Breakage{"the script window left disabled", Moment::AtTop, "the script window is still disabled",
+             [](TestProgram& t, auto&) { t->fmScript->setEnabled(false); }},
+    Breakage{"the splash left up", Moment::AtTop, "the splash is still shown",
+             [](TestProgram& t, auto&) { t->fmMain.scene.ImgSplash.show(); }},
+    Breakage{"the floating crate left up", Moment::AtTop, "the floating crate is still shown",
+             [](TestProgram& t, auto&) { t->fmMain.scene.ImgBrick.show(); }},
+    Breakage{"the script without its header", Moment::InsideAction, "script line 0 has code 7, not the header",
+             [](TestProgram& t, auto&) {
+                 t->fmScript->store().replaceEntries({{script::cmdBegin, 0}, {script::cmdBegin, 0}, {script::cmdEnd, 0}});
+             }},
+    Breakage{"the script without its end", Moment::InsideAction, "the last script line has code 2",
+             [](TestProgram& t, auto&) {
+                 t->fmScript->store().replaceEntries({{script::cmdHeader, 0}, {script::cmdBegin, 0}, {script::cmdGrab, 0}});
+             }},
+    Breakage{"a fixed line inside the body", Moment::InsideAction, "script line 2 has code 7, not a crane command",
+             [](TestProgram& t, auto&) {
+                 t->fmScript->store().replaceEntries(
+                     {{script::cmdHeader, 0}, {script::cmdBegin, 0}, {script::cmdBegin, 0}, {script::cmdEnd, 0}});
+             }},
+    Breakage{"the script list out of step with the store", Moment::InsideAction,
+             "the script list shows 4 lines for 3 in the store",
+             [](TestProgram& t, auto&) { t->fmScript->lbScript->addItem(QStringLiteral("Опустити")); }},
+    Breakage{"a closing program owes only the guards' work", Moment::AtTop, "",
+             [](TestProgram& t, auto&) {
+                 t->fmMain.close();
+                 t->harbour.CranePos = 20;
+                 t->state.Running = true;
+             }},
+    Breakage{"a closing program still owes BusyDepth", Moment::AtTop, "BusyDepth is 1 with nothing under way",
+             [](TestProgram& t, auto&) {
+                 t->fmMain.close();
+                 t->state.BusyDepth = 1;
+             }},
+};
+
+} // namespace
+
+void TestSoak::randomInputKeepsEveryRule_data() {
+    QTest::addColumn<std::uint32_t>("seed");
+    QTest::addColumn<int>("events");
+    const int events = eventsFromEnvironment();
+    for (const std::uint32_t seed : seedsFromEnvironment()) {
+        QTest::addRow("seed %u", seed) << seed << events;
+    }
+}
+
+void TestSoak::randomInputKeepsEveryRule() {
+    QFETCH(std::uint32_t, seed);
+    QFETCH(int, events);
+    QElapsedTimer wall;
+    wall.start();
+    Monkey monkey({seed, events, qEnvironmentVariableIntValue("SOAK_TRACE") != 0});
+    const Monkey::Outcome outcome = monkey.run();
+    qInfo("soak: seed %u: %d inputs, %d programs, nested %d deep at most, %d sailed, %d capsized, "
+          "%d runs, %d crates lost, %llu s of test time, %lld ms wall, %s",
+          seed, outcome.events, outcome.programs, outcome.deepest, outcome.sailed, outcome.capsized,
+          outcome.runs, outcome.lostBricks, static_cast<unsigned long long>(outcome.testTimeMs / 1000),
+          static_cast<long long>(wall.elapsed()), outcome.passed ? "passed" : "FAILED");
+    QVERIFY2(outcome.passed, qPrintable(outcome.report));
+    QCOMPARE(outcome.events, events);
+    if (events >= 1000) {
+        // Input did reach the program inside its waits, not only between its actions.
+        QVERIFY2(outcome.deepest >= 1, "no input was delivered inside a wait");
+    }
+}
+
+void TestSoak::aFreshProgramKeepsEveryRule() {
+    TestProgram t(7);
+    QCOMPARE(brokenInvariants(*t, Moment::AtTop), QStringList());
+    QCOMPARE(brokenInvariants(*t, Moment::InsideAction), QStringList());
+}
+
+void TestSoak::eachBrokenRuleIsReported_data() {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < kBreakages.size(); ++i) {
+        QTest::newRow(kBreakages.at(i).name) << static_cast<int>(i);
+    }
+}
+
+void TestSoak::eachBrokenRuleIsReported() {
+    QFETCH(int, index);
+    const Breakage& breakage = kBreakages.at(static_cast<std::size_t>(index));
+    TestProgram t(7);
+    std::vector<std::unique_ptr<harbour::TBrick>> strays;
+    breakage.breakIt(t, strays);
+    const QStringList broken = brokenInvariants(*t, breakage.moment);
+    const QString expected = QString::fromUtf8(breakage.reported);
+    if (expected.isEmpty()) {
+        QCOMPARE(broken, QStringList());
+    } else {
+        QVERIFY2(broken.join(u'\n').contains(expected), qPrintable(broken.join(u'\n')));
+    }
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
