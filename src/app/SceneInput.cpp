@@ -24,6 +24,11 @@ SceneInput::SceneInput(Parts parts) : p_(std::move(parts)) {
 SceneInput::~SceneInput() = default;
 
 bool SceneInput::eventFilter(QObject* watched, QEvent* event) {
+    // Only the main window's own area: not a click passed up from a panel's label.
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (mouse != nullptr && p_.fmMain.childAt(mouse->position().toPoint()) != nullptr) {
+        return false;
+    }
     if (watched == &p_.fmMain) {
         platform::runGuarded([this, event] { FilterMessage(*event); });
     }

@@ -64,6 +64,9 @@ void ScriptRunner::giveVerdict() {
         p_.balloon.ShowBalloon(QStringLiteral("Програма містить логічні помилки!"), true);
     } else if (!p_.harbour.AllLoaded()) {
         p_.balloon.ShowBalloon(QStringLiteral("Не всі вантажі завантажено."), false);
+    } else if (!p_.state.InPort) {
+        // The pupil pulled the lever during the run: the ship has sailed or sunk already,
+        // and its message is up.
     } else if (p_.harbour.Balanced()) {
         castOff();
         p_.mishaps.SailAway();

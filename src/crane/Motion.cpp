@@ -24,6 +24,8 @@ int Motion::ScaledWait(int ms) const {
 void Motion::Pause(int ms) {
     const int wait = ScaledWait(ms);
     const auto start = static_cast<std::int32_t>(loop_.ticks());
+    // Measured finer than the ticks, so that the wait is never short.
+    const std::int64_t end = loop_.clock().nanoseconds() + std::int64_t{wait} * 1000000;
     loop_.processPendingEvents();
     for (;;) {
         if (loop_.isTerminating()) {
@@ -31,15 +33,13 @@ void Motion::Pause(int ms) {
         }
         const auto now = static_cast<std::int32_t>(loop_.ticks());
         // A counter that wrapped ends the wait rather than stretching it.
-        const bool due = std::int64_t{now} - start >= wait || now < start;
+        const bool due = loop_.clock().nanoseconds() >= end || now < start;
         if (due && loop_.isApplicationActive()) {
             break;
         }
         // Sleep until the deadline, or, once it has passed while the pupil works in another
         // program, until something happens (such as the program becoming active again).
-        loop_.waitForEvents(due ? std::nullopt
-                                : std::optional(static_cast<std::uint32_t>(start) +
-                                                static_cast<std::uint32_t>(wait)));
+        loop_.waitForEvents(due ? std::nullopt : std::optional(end));
     }
     if (abortable_ > 0 && state_.AbortRequested) {
         throw platform::SilentAbort();

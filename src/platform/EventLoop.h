@@ -19,7 +19,7 @@ public:
     // Handles every event that is waiting, without blocking.
     static void processPendingEvents();
     // Handles pending events, or blocks until the next one or the deadline.
-    void waitForEvents(std::optional<std::uint32_t> deadline) { clock_.waitForEvents(deadline); }
+    void waitForEvents(std::optional<std::int64_t> deadlineNs) { clock_.waitForEvents(deadlineNs); }
 
     // The program's own flag, set when the main window closes; waits check it.
     [[nodiscard]] bool isTerminating() const { return terminating_; }

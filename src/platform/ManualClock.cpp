@@ -15,9 +15,14 @@ bool notLater(std::uint32_t a, std::uint32_t b) {
 }
 } // namespace
 
-void ManualClock::waitForEvents(std::optional<std::uint32_t> deadline) {
+void ManualClock::waitForEvents(std::optional<std::int64_t> deadlineNs) {
     ++waits_;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    std::optional<std::uint32_t> deadline;
+    if (deadlineNs) {
+        const std::int64_t ahead = std::max<std::int64_t>(0, (*deadlineNs + 999999) / 1000000 - total_);
+        deadline = now_ + static_cast<std::uint32_t>(ahead);
+    }
     // Time runs on to whatever comes first, the next timer or action or the deadline, as a
     // real wait would wake for it; with nothing due it moves on a little.
     const std::uint32_t horizon = deadline.value_or(now_ + 1000000U);
@@ -68,6 +73,7 @@ int ManualClock::nextDue(std::uint32_t target) const {
 void ManualClock::advanceTo(std::uint32_t target) {
     for (int i = nextDue(target); i >= 0; i = nextDue(target)) {
         auto& entry = due_[static_cast<std::size_t>(i)];
+        total_ += static_cast<std::uint32_t>(entry.at - now_);
         now_ = entry.at;
         if (entry.timer != nullptr) {
             PeriodicTimer* timer = entry.timer;
@@ -81,6 +87,7 @@ void ManualClock::advanceTo(std::uint32_t target) {
     }
     // A wait nested in a timer or an action may already have moved time further on.
     if (notLater(now_, target)) {
+        total_ += static_cast<std::uint32_t>(target - now_);
         now_ = target;
     }
 }

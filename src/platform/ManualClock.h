@@ -20,7 +20,8 @@ public:
     ManualClock& operator=(ManualClock&&) = delete;
 
     [[nodiscard]] std::uint32_t ticks() const override { return now_; }
-    void waitForEvents(std::optional<std::uint32_t> deadline) override;
+    [[nodiscard]] std::int64_t nanoseconds() const override { return total_ * 1000000; }
+    void waitForEvents(std::optional<std::int64_t> deadlineNs) override;
     void startTimer(PeriodicTimer& timer) override;
     void stopTimer(PeriodicTimer& timer) override;
 
@@ -45,6 +46,7 @@ private:
     [[nodiscard]] int nextDue(std::uint32_t target) const;
 
     std::uint32_t now_ = 0;
+    std::int64_t total_ = 0; // milliseconds moved on since the clock was made
     std::vector<Due> due_;
     int waits_ = 0;
 };

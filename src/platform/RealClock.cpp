@@ -19,14 +19,17 @@ std::uint32_t RealClock::ticks() const {
     return static_cast<std::uint32_t>(elapsed_.elapsed());
 }
 
-void RealClock::waitForEvents(std::optional<std::uint32_t> deadline) {
-    if (deadline) {
-        const auto remaining = static_cast<std::int32_t>(*deadline - ticks());
+std::int64_t RealClock::nanoseconds() const { return elapsed_.nsecsElapsed(); }
+
+void RealClock::waitForEvents(std::optional<std::int64_t> deadlineNs) {
+    if (deadlineNs) {
+        const std::int64_t remaining = *deadlineNs - nanoseconds();
         if (remaining <= 0) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             return;
         }
-        wakeUp_.start(remaining);
+        // Timers count whole milliseconds: round up, so that the wake-up is never early.
+        wakeUp_.start(static_cast<int>((remaining + 999999) / 1000000));
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     wakeUp_.stop();

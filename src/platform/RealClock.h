@@ -20,7 +20,8 @@ public:
     RealClock& operator=(RealClock&&) = delete;
 
     [[nodiscard]] std::uint32_t ticks() const override;
-    void waitForEvents(std::optional<std::uint32_t> deadline) override;
+    [[nodiscard]] std::int64_t nanoseconds() const override;
+    void waitForEvents(std::optional<std::int64_t> deadlineNs) override;
     void startTimer(PeriodicTimer& timer) override;
     void stopTimer(PeriodicTimer& timer) override;
 

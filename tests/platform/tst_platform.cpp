@@ -191,10 +191,10 @@ void TestPlatform::timersFireOnTheManualClock() {
     QCOMPARE(blinks, 2);
     blink.setEnabled(false);
     // A wait wakes for each timer on the way to its deadline.
-    clock.waitForEvents(1250);
+    clock.waitForEvents(std::int64_t{1250} * 1000000);
     QCOMPARE(clock.ticks(), 1100U);
-    clock.waitForEvents(1250);
-    clock.waitForEvents(1250);
+    clock.waitForEvents(std::int64_t{1250} * 1000000);
+    clock.waitForEvents(std::int64_t{1250} * 1000000);
     QCOMPARE(clock.ticks(), 1250U);
     QCOMPARE(waves, 12);
     QCOMPARE(blinks, 2);
