@@ -332,10 +332,23 @@ void Monkey::click(QPoint at, Qt::MouseButton button, bool twice, const QString&
             .arg(at.x())
             .arg(at.y())
             .arg(nameAt(at)));
+    // A click on the shown parameters panel is the panel's: it never closes it. Checked for
+    // clicks from the top, which reach the program at once.
+    app::Program& p = program();
+    const bool onPanel = depth_ == 1 && button == Qt::LeftButton && p.fmParams->isVisible() &&
+                         rectOf(p.fmParams).contains(at);
+    const QString target = onPanel ? nameAt(at) : QString();
     if (twice) {
         QTest::mouseDClick(window(), button, {}, at);
     } else {
         QTest::mouseClick(window(), button, {}, at);
+    }
+    if (onPanel && !failed_ && !p.loop.isTerminating() && !p.fmParams->isVisible()) {
+        fail({QStringLiteral("a left click at (%1,%2) on %3 inside the shown parameters panel closed it")
+                  .arg(at.x())
+                  .arg(at.y())
+                  .arg(target)},
+             Moment::InsideAction);
     }
 }
 
@@ -386,6 +399,15 @@ void Monkey::wheel(QPoint at, int delta) {
     QSpontaneKeyEvent::setSpontaneous(&event);
     QCoreApplication::sendEvent(target, &event);
     QCoreApplication::processEvents();
+}
+
+// The parameters panel shown, as the pupil opens it with its button; whether it is.
+bool Monkey::openParameters(const Event& e) {
+    app::Program& p = program();
+    if (!p.fmParams->isVisible() && !p.loop.isTerminating()) {
+        click(on(p.fmMain.scene.btParams, e.gx, e.gy), Qt::LeftButton, false, QStringLiteral("open the parameters"));
+    }
+    return p.fmParams->isVisible() && !p.loop.isTerminating();
 }
 
 // ---- The stream ----------------------------------------------------------------------------
@@ -560,14 +582,14 @@ void Monkey::deliver(const Event& e) {
         break;
     }
     case Kind::ParamsField: {
+        openParameters(e);
         const QWidget* field = e.pick % 2 == 0 ? static_cast<QWidget*>(p.fmParams->seBrickCount)
                                                : p.fmParams->seMaxWeight;
         click(within(rectOf(field), e.fx, e.fy), Qt::LeftButton, e.twice);
         break;
     }
     case Kind::ParamsTyping: {
-        if (!p.fmParams->isVisible()) {
-            click(on(scene.btParams, e.fx, e.fy), Qt::LeftButton, false, QStringLiteral("open the parameters"));
+        if (!openParameters(e)) {
             break;
         }
         const QWidget* field = e.pick % 2 == 0 ? static_cast<QWidget*>(p.fmParams->seBrickCount)
@@ -584,9 +606,13 @@ void Monkey::deliver(const Event& e) {
         break;
     }
     case Kind::SpeedBar:
+        openParameters(e);
         click(within(rectOf(p.fmParams->tbSpeed), e.fx, e.fy), Qt::LeftButton, e.twice);
         break;
     case Kind::Wheel: {
+        if (const int place = e.pick % 5; place >= 1 && place <= 3) {
+            openParameters(e);
+        }
         const std::array<QRect, 5> places{rectOf(p.fmScript->sbScript), rectOf(p.fmParams->seBrickCount),
                                           rectOf(p.fmParams->seMaxWeight), rectOf(p.fmParams->tbSpeed),
                                           whole};
@@ -873,7 +899,7 @@ void Monkey::fail(const QStringList& broken, Moment moment) {
                          .arg(t_->clock.ticks())
                          .arg(moment == Moment::AtTop
                                   ? QStringLiteral("back at the top")
-                                  : QStringLiteral("inside the waits of %1 inputs still under way").arg(depth_));
+                                  : QStringLiteral("%1 input(s) under way, each inside the last one's wait").arg(depth_));
     for (const QString& rule : broken) {
         report += QStringLiteral("  broken: %1\n").arg(rule);
     }

@@ -112,6 +112,7 @@ private:
     void deliverGuided(const Event& event);
     void deliverProgramming(const Event& event);
     void deliverImpatience(const Event& event);
+    bool openParameters(const Event& event);
     // Commands (code and step) that load every crate on the quay, from the present scene.
     [[nodiscard]] std::vector<std::pair<int, int>> planLoading();
     void look(Moment moment);

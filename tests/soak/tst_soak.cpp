@@ -5,10 +5,12 @@
 #include "script/Commands.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
+#include "settings/TfmParams.h"
 #include "support/TestProgram.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWindow>
 
 // A seeded stream of random input plays the whole game while every rule of the program is
 // checked after each input. SOAK_SEED picks the seeds (one number, a range "first-last" or
@@ -23,6 +25,9 @@ private slots:
     void aFreshProgramKeepsEveryRule();
     void eachBrokenRuleIsReported_data();
     void eachBrokenRuleIsReported();
+    void castingOffDuringARunSinksTheShipOnce();
+    void aClickOnTheParametersPanelLeavesItOpen_data();
+    void aClickOnTheParametersPanelLeavesItOpen();
 };
 
 namespace {
@@ -220,6 +225,87 @@ void TestSoak::eachBrokenRuleIsReported() {
     } else {
         QVERIFY2(broken.join(u'\n').contains(expected), qPrintable(broken.join(u'\n')));
     }
+}
+
+// Found by the soak (seed 1005, input 4752, and others): the pupil pulls the bollard while the
+// program that has just loaded the last crate still runs. The ship sinks there and then; the
+// run's own verdict must not sink it a second time, doubling a heel that is already doubled.
+void TestSoak::castingOffDuringARunSinksTheShipOnce() {
+    using namespace script;
+    TestProgram t;
+    t.layOut({std::vector<int>{3, 4}, {}, {}});
+    auto& store = t->fmScript->store();
+    store.ResetScript();
+    // The 4 into the left hold, the 3 into the right one: the left side is heavier.
+    const std::vector<TCommand> body{
+        {cmdDown, 0},  {cmdGrab, 0},    {cmdUp, 0}, {cmdRight, 4}, {cmdDown, 0}, {cmdRelease, 0},
+        {cmdUp, 0},    {cmdLeft, 4},    {cmdDown, 0}, {cmdGrab, 0}, {cmdUp, 0},   {cmdRight, 9},
+        {cmdDown, 0},  {cmdRelease, 0}, {cmdUp, 0},
+    };
+    for (const TCommand& line : body) {
+        store.InsertEntry(line.Code, line.Arg);
+    }
+    auto& scene = t->fmMain.scene;
+    const QPoint bollard(581, 510);
+    QCOMPARE(t->fmMain.controlAt(bollard), &scene.ImgSnubber);
+
+    int castOffs = 0;
+    int steepest = 0;
+    QWindow* window = t->fmMain.windowHandle();
+    // The pupil: pulls the bollard once everything is aboard, and answers every message.
+    platform::PeriodicTimer pupil(t.clock, 40, [&] {
+        steepest = std::max(steepest, std::abs(t->harbour.Tilt()));
+        if (castOffs == 0 && t->state.Running && t->harbour.AllLoaded()) {
+            ++castOffs;
+            QTest::mouseClick(window, Qt::LeftButton, {}, bollard);
+        } else if (t->balloon.IsShown()) {
+            QTest::mouseClick(window, Qt::RightButton, {}, QPoint(480, 200)); // the sky
+        }
+    });
+    pupil.setEnabled(true);
+    QTest::mouseClick(window, Qt::LeftButton, {}, scene.btExecScript.geometry().center());
+    pupil.setEnabled(false);
+
+    QCOMPARE(castOffs, 1);
+    QVERIFY(!t->state.InPort);
+    QVERIFY(!t->state.Running);
+    QCOMPARE(steepest, 2);
+    QCOMPARE(t->harbour.Tilt(), -2);
+    QCOMPARE(scene.ImgBoat.currentFrame(), 2); // hard over to the left, as it went down
+    QCOMPARE(t->state.BusyDepth, 0);
+    QCOMPARE(brokenInvariants(*t, Moment::AtTop), QStringList());
+}
+
+// Found by the soak (typing into the parameters stopped reaching them): a click on a part of
+// the parameters panel that takes no clicks itself went on up to the main window, which
+// took it for a click on the scene and closed the panel.
+void TestSoak::aClickOnTheParametersPanelLeavesItOpen_data() {
+    QTest::addColumn<QPoint>("at"); // in the panel
+    QTest::newRow("the label of the crate count") << QPoint(40, 45);
+    QTest::newRow("the frame of the crate count's field") << QPoint(183, 52);
+    QTest::newRow("the task group's title") << QPoint(60, 12);
+    QTest::newRow("the panel between its groups") << QPoint(120, 116);
+    QTest::newRow("the label of the slow end") << QPoint(40, 180);
+}
+
+void TestSoak::aClickOnTheParametersPanelLeavesItOpen() {
+    QFETCH(QPoint, at);
+    TestProgram t;
+    QWindow* window = t->fmMain.windowHandle();
+    settings::TfmParams& params = *t->fmParams;
+    QTest::mouseClick(window, Qt::LeftButton, {}, t->fmMain.scene.btParams.geometry().center());
+    QVERIFY(params.isVisible());
+    const QPoint inMain = params.mapTo(&t->fmMain, at);
+    QCOMPARE(t->fmMain.childAt(inMain)->window(), &t->fmMain);
+    QVERIFY(params.isAncestorOf(t->fmMain.childAt(inMain)));
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, inMain);
+    QVERIFY(params.isVisible());
+    QTest::mouseDClick(window, Qt::LeftButton, {}, inMain);
+    QVERIFY(params.isVisible());
+    // A click on the scene beside it still closes it.
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(480, 200));
+    QVERIFY(!params.isVisible());
 }
 
 QTEST_MAIN(TestSoak)
