@@ -9,6 +9,8 @@ BareWindow::BareWindow() {
     window_.setFixedSize(803, 607);
 }
 
-void BareWindow::pause(int ms) { spin(ms); }
+void BareWindow::pause(int ms) {
+    spin(ms);
+}
 
 } // namespace bench

@@ -96,7 +96,8 @@ ChildRun runChild(const std::vector<std::string>& args, std::chrono::seconds tim
 
     pid_t pid = 0;
     run.spawnedNs = monotonicNs();
-    const int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {
@@ -122,7 +123,8 @@ ChildRun runChild(const std::vector<std::string>& args, std::chrono::seconds tim
     if (!finished) {
         run.failure = "timed out";
     } else if (!run.ok) {
-        run.failure = "exited with status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        run.failure =
+            "exited with status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     }
     return run;
 }

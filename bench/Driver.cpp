@@ -4,9 +4,12 @@
 #include "Stats.h"
 #include "Table.h"
 
+#include <QFile>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 namespace bench {
 
@@ -19,18 +22,21 @@ constexpr int kIdleMs = 5000;
 constexpr int kColumnsMoved = 13;
 constexpr int kPauseSamples = 200;
 
-constexpr double kiBToMiB(long kiB) { return static_cast<double>(kiB) / 1024.0; }
+constexpr double kiBToMiB(long kiB) {
+    return static_cast<double>(kiB) / 1024.0;
+}
 
 class Driver {
 public:
     int run() {
+        const QString loadBefore = loadAverage();
         startups();
         cpu();
         pauses(50);
         pauses(20);
         table_.add(QStringLiteral("peak memory, largest of all runs"), kiBToMiB(peakKiB_[0]),
                    kiBToMiB(peakKiB_[1]), QStringLiteral("MiB"));
-        describe();
+        describe(loadBefore, loadAverage());
         QTextStream out(stdout);
         table_.print(out);
         return failed_ ? 1 : 0;
@@ -47,7 +53,8 @@ private:
         long& peak = peakKiB_[subject == "game" ? 1 : 0];
         peak = std::max(peak, run.maxRssKiB);
         if (!run.ok) {
-            std::fprintf(stderr, "probe %s %s: %s\n", name.c_str(), subject.c_str(), run.failure.c_str());
+            std::fprintf(stderr, "probe %s %s: %s\n", name.c_str(), subject.c_str(),
+                         run.failure.c_str());
             failed_ = true;
             return std::nullopt;
         }
@@ -63,7 +70,8 @@ private:
         for (int i = 0; i < kStartups; ++i) {
             for (int s = 0; s < 2; ++s) {
                 if (const auto run = probe("startup", s == 0 ? "bare" : "game")) {
-                    ms[s].push_back(static_cast<double>(run->integer("painted_ns") - run->spawnedNs) / 1e6);
+                    ms[s].push_back(
+                        static_cast<double>(run->integer("painted_ns") - run->spawnedNs) / 1e6);
                     rss[s].push_back(kiBToMiB(run->maxRssKiB));
                 }
             }
@@ -78,7 +86,8 @@ private:
                    middle(rss[0]), middle(rss[1]), QStringLiteral("MiB"));
     }
 
-    static std::optional<double> figure(const std::optional<ChildRun>& run, const std::string& key) {
+    static std::optional<double> figure(const std::optional<ChildRun>& run,
+                                        const std::string& key) {
         return run ? std::optional(run->number(key)) : std::nullopt;
     }
 
@@ -102,7 +111,8 @@ private:
                   probe("idle", "game", {std::to_string(kIdleMs)}), 1.0);
         addCpuRow(QStringLiteral("CPU, crane right %1 columns and back (%2 s)").arg(kColumnsMoved),
                   probe("move", "game", {std::to_string(kColumnsMoved)}));
-        addCpuRow(QStringLiteral("CPU, departure of the loaded ship (%1 s)"), probe("depart", "game"));
+        addCpuRow(QStringLiteral("CPU, departure of the loaded ship (%1 s)"),
+                  probe("depart", "game"));
     }
 
     void pauses(int ms) {
@@ -121,22 +131,42 @@ private:
             table_.add(name + measure, figure(bare, key), ofGame, unit, decimals, target);
         };
         const QString msUnit = QStringLiteral("ms");
-        row(QStringLiteral("overshoot, median"), "median", msUnit, 2, QStringLiteral("≤ 0.5 ms"), 0.5);
-        row(QStringLiteral("overshoot, 95th percentile"), "p95", msUnit, 2, QStringLiteral("≤ 2 ms"), 2.0);
+        row(QStringLiteral("overshoot, median"), "median", msUnit, 2, QStringLiteral("≤ 0.5 ms"),
+            0.5);
+        row(QStringLiteral("overshoot, 95th percentile"), "p95", msUnit, 2,
+            QStringLiteral("≤ 2 ms"), 2.0);
         row(QStringLiteral("overshoot, worst"), "worst", msUnit, 2);
         row(QStringLiteral("overshoot, least"), "earliest", msUnit, 2);
         row(QStringLiteral("early returns of %1").arg(kPauseSamples), "early", {}, 0,
             QStringLiteral("none"), 0.0);
     }
 
-    void describe() {
-        table_.note(QStringLiteral(
-            "\nThe bare Qt window is an 803 × 607 QWidget shown by this benchmark; its pause is a precise"
-            "\nsingle-shot QTimer ending a local event loop, and in the CPU rows it sits idle as long as the game"
-            "\nworks. Start-up runs from spawning the process to the first frame flushed to the window; memory is"
-            "\nthe process's peak resident set (wait4). CPU is the process's own time, all threads, as a percentage"
-            "\nof one core. The game runs on the real clock at its starting speed; its pauses at the unscaled one."
-            "\nA negative overshoot is a pause that returned before its time."));
+    // The one-minute load average: other work on the machine skews every figure.
+    static QString loadAverage() {
+        QFile file(QStringLiteral("/proc/loadavg"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return QStringLiteral("?");
+        }
+        return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 0);
+    }
+
+    void describe(const QString& loadBefore, const QString& loadAfter) {
+        for (const char* line : {
+                 "",
+                 "The bare Qt window is an 803 × 607 QWidget shown by this benchmark;",
+                 "its pause is a precise single-shot QTimer ending a local event loop,",
+                 "and in the CPU rows it sits idle as long as the game works.",
+                 "Start-up runs from spawning the process to the first frame flushed to",
+                 "the window; memory is the process's peak resident set (wait4).",
+                 "CPU is the process's own time, all threads, in percent of one core.",
+                 "The game runs on the real clock at its starting speed, its pauses at",
+                 "the unscaled one. A negative overshoot is a pause that ended early.",
+             }) {
+            table_.note(QString::fromUtf8(line));
+        }
+        table_.note(QStringLiteral("Load average %1 before, %2 after, on %3 cores.")
+                        .arg(loadBefore, loadAfter)
+                        .arg(std::thread::hardware_concurrency()));
     }
 
     Table table_;
@@ -146,6 +176,8 @@ private:
 
 } // namespace
 
-int runDriver() { return Driver().run(); }
+int runDriver() {
+    return Driver().run();
+}
 
 } // namespace bench

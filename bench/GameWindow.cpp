@@ -15,7 +15,8 @@ GameWindow::GameWindow() : program_(clock_, app::Program::clockSeededRandom()) {
 }
 
 bool GameWindow::ready() const {
-    return program_.game.Activated() && QGuiApplication::applicationState() == Qt::ApplicationActive;
+    return program_.game.Activated() &&
+           QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
 void GameWindow::pause(int ms) {
@@ -59,7 +60,8 @@ bool GameWindow::loadBalancedShip() {
 
 bool GameWindow::sailAway() {
     platform::runGuarded([&] { program_.mishaps.SailAway(); });
-    return !program_.state.InPort && program_.fmMain.scene.ImgBoat.left() >= program_.fmMain.width();
+    return !program_.state.InPort &&
+           program_.fmMain.scene.ImgBoat.left() >= program_.fmMain.width();
 }
 
 } // namespace bench

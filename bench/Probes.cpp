@@ -21,7 +21,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void print(const char* key, double value) { std::printf("%s %.4f\n", key, value); }
+void print(const char* key, double value) {
+    std::printf("%s %.4f\n", key, value);
+}
 
 int fail(const char* what) {
     std::fprintf(stderr, "probe failed: %s\n", what);
@@ -75,7 +77,9 @@ int move(GameWindow& game, int columns) {
     if (!bringUp(game)) {
         return fail("the game did not come up");
     }
-    return printUsage([&] { return game.craneThereAndBack(columns); }) ? 0 : fail("the crane did not travel");
+    return printUsage([&] { return game.craneThereAndBack(columns); })
+               ? 0
+               : fail("the crane did not travel");
 }
 
 int depart(GameWindow& game) {
@@ -90,6 +94,9 @@ int depart(GameWindow& game) {
 }
 
 int pause(Subject& subject, int ms, int count) {
+    if (count < 1) {
+        return fail("no samples asked for");
+    }
     if (!bringUp(subject)) {
         return fail("the window did not come up");
     }

@@ -2,7 +2,6 @@
 
 #include <QTextStream>
 #include <array>
-#include <cmath>
 
 namespace bench {
 
@@ -19,9 +18,9 @@ QString value(std::optional<double> v, const Table::Row& row) {
     return row.unit.isEmpty() ? number : number + QLatin1Char(' ') + row.unit;
 }
 
-// game ÷ bare; a dash where the bare figure is too small to divide by.
+// game ÷ bare, for positive figures only; a dash where the bare one is too small to divide by.
 QString ratio(const Table::Row& row) {
-    if (!row.bare || !row.game || std::abs(*row.bare) < 1e-3) {
+    if (!row.bare || !row.game || *row.bare < 1e-3 || *row.game <= 0.0) {
         return QStringLiteral("—");
     }
     return QStringLiteral("×") + QString::number(*row.game / *row.bare, 'f', 1);
@@ -30,7 +29,8 @@ QString ratio(const Table::Row& row) {
 Cells cells(const Table::Row& row) {
     QString goal;
     if (row.goal) {
-        goal = row.goal->text + (row.goal->met ? QStringLiteral("  met") : QStringLiteral("  MISSED"));
+        goal =
+            row.goal->text + (row.goal->met ? QStringLiteral("  met") : QStringLiteral("  MISSED"));
     }
     return {row.measure, value(row.bare, row), value(row.game, row), ratio(row), goal};
 }
