@@ -6,6 +6,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Lets desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ua.kranvik.Kranvik"));
     platform::RealClock clock;
     app::Program program(clock, app::Program::clockSeededRandom());
     program.fmMain.show();

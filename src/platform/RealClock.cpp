@@ -3,6 +3,7 @@
 #include "PeriodicTimer.h"
 
 #include <QCoreApplication>
+#include <thread>
 
 namespace platform {
 
@@ -24,12 +25,16 @@ std::int64_t RealClock::nanoseconds() const { return elapsed_.nsecsElapsed(); }
 void RealClock::waitForEvents(std::optional<std::int64_t> deadlineNs) {
     if (deadlineNs) {
         const std::int64_t remaining = *deadlineNs - nanoseconds();
-        if (remaining <= 0) {
+        if (remaining < 1000000) {
+            // Qt wakes on whole milliseconds from now; the last fraction is slept exactly.
+            if (remaining > 0) {
+                std::this_thread::sleep_for(std::chrono::nanoseconds(remaining));
+            }
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             return;
         }
-        // Timers count whole milliseconds: round up, so that the wake-up is never early.
-        wakeUp_.start(static_cast<int>((remaining + 999999) / 1000000));
+        // Rounded down, so the wake-up comes before the deadline, never after it.
+        wakeUp_.start(static_cast<int>(remaining / 1000000));
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     wakeUp_.stop();
