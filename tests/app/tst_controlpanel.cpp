@@ -38,32 +38,6 @@ bool operator==(const Enabled& a, const Enabled& b) {
            a.paramsAndRestart == b.paramsAndRestart;
 }
 
-// Records a program through the buttons in recording mode.
-void record(TestProgram& t, const QList<QPair<int, int>>& lines) {
-    auto& s = t->fmMain.scene;
-    if (t->controlPanel.Mode() == 0) {
-        t.click(s.btMode);
-    }
-    for (const auto& [code, arg] : lines) {
-        if (code == cmdRight || code == cmdLeft) {
-            auto& button = code == cmdRight ? s.btCmdRight : s.btCmdLeft;
-            auto& up = code == cmdRight ? s.btIncRStep : s.btIncLStep;
-            auto& down = code == cmdRight ? s.btDecRStep : s.btDecLStep;
-            while (button.tag() < arg) {
-                t.click(up);
-            }
-            while (button.tag() > arg) {
-                t.click(down);
-            }
-            t.click(button);
-        } else {
-            const platform::GraphicControl* buttons[] = {&s.btCmdDown, &s.btCmdUp, &s.btCmdHook,
-                                                         &s.btCmdUnhook};
-            t.click(*buttons[code]);
-        }
-    }
-}
-
 } // namespace
 
 class TestControlPanel : public QObject {
@@ -90,7 +64,7 @@ void TestControlPanel::buttonsFollowTheGameState() {
     QVERIFY(!s.btExecScript.font().bold()); // nothing recorded yet
 
     // A run: only the stop button answers.
-    record(t, {{cmdRight, 1}});
+    t.recordByButtons({{cmdRight, 1}});
     QVERIFY(s.btExecScript.font().bold()); // a ready program invites a run
     Enabled during{};
     QString caption;
@@ -182,7 +156,7 @@ void TestControlPanel::recordingShowsTheScriptAndTakesTheLines() {
     QCOMPARE(t->balloon.Text(), QStringLiteral("Режим запису програми . . ."));
     QCOMPARE(s.btMode.caption(), QStringLiteral("Припинити записувати"));
 
-    record(t, {{cmdRight, 3}, {cmdDown, 0}});
+    t.recordByButtons({{cmdRight, 3}, {cmdDown, 0}});
     QCOMPARE(t->harbour.CranePos, 1); // the crane stays
     QVERIFY(!t->harbour.HookLowered);
     const auto& entries = t->fmScript->store().entries();
@@ -227,7 +201,7 @@ void TestControlPanel::faultedRunEmphasisesCorrection() {
     TestProgram t;
     auto& s = t->fmMain.scene;
     t.layOut({std::vector<int>{1, 1}, {}, {}});
-    record(t, {{cmdUp, 0}});
+    t.recordByButtons({{cmdUp, 0}});
     QColor stopColour;
     t.clock.schedule(600, [&] { stopColour = s.btExecScript.FontColor(); });
     t.dismissEvery(700);
@@ -240,7 +214,7 @@ void TestControlPanel::faultedRunEmphasisesCorrection() {
     QVERIFY(!s.btExecScript.font().bold());
     QCOMPARE(s.btExecScript.FontColor(), QColor(Qt::black));
     // Any change of the program clears the fault.
-    record(t, {{cmdDown, 0}});
+    t.recordByButtons({{cmdDown, 0}});
     QVERIFY(!t->state.ProgramFaulted);
 }
 

@@ -69,40 +69,23 @@ void TestStories::fullGameByARecordedProgram() {
     TestProgram t;
     t.layOut({std::vector<int>{4}, {4}, {}});
     auto& s = t->fmMain.scene;
-    t.click(s.btMode);
     // Over pile 1: down, grab, up, right 4 (to 5), down, release, up, left 3 (to 2),
     // down, grab, up, right 7 (to 9), down, release, up.
-    const auto setRightStep = [&](int step) {
-        while (s.btCmdRight.tag() < step) {
-            t.click(s.btIncRStep);
-        }
-        while (s.btCmdRight.tag() > step) {
-            t.click(s.btDecRStep);
-        }
-    };
-    const auto setLeftStep = [&](int step) {
-        while (s.btCmdLeft.tag() < step) {
-            t.click(s.btIncLStep);
-        }
-    };
-    t.click(s.btCmdDown);
-    t.click(s.btCmdHook);
-    t.click(s.btCmdUp);
-    setRightStep(4);
-    t.click(s.btCmdRight);
-    t.click(s.btCmdDown);
-    t.click(s.btCmdUnhook);
-    t.click(s.btCmdUp);
-    setLeftStep(3);
-    t.click(s.btCmdLeft);
-    t.click(s.btCmdDown);
-    t.click(s.btCmdHook);
-    t.click(s.btCmdUp);
-    setRightStep(7);
-    t.click(s.btCmdRight);
-    t.click(s.btCmdDown);
-    t.click(s.btCmdUnhook);
-    t.click(s.btCmdUp);
+    t.recordByButtons({{cmdDown, 0},
+                       {cmdGrab, 0},
+                       {cmdUp, 0},
+                       {cmdRight, 4},
+                       {cmdDown, 0},
+                       {cmdRelease, 0},
+                       {cmdUp, 0},
+                       {cmdLeft, 3},
+                       {cmdDown, 0},
+                       {cmdGrab, 0},
+                       {cmdUp, 0},
+                       {cmdRight, 7},
+                       {cmdDown, 0},
+                       {cmdRelease, 0},
+                       {cmdUp, 0}});
     QCOMPARE(t->fmScript->store().count(), 18);
     QCOMPARE(t->harbour.CranePos, 1); // recording moves nothing
 

@@ -1,5 +1,7 @@
 #include "TestProgram.h"
 
+#include "script/Commands.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -84,4 +86,28 @@ std::array<std::vector<int>, 3> quayWeights(const harbour::Harbour& harbour) {
         }
     }
     return piles;
+}
+
+void TestProgram::recordByButtons(const QList<QPair<int, int>>& lines) {
+    auto& s = program->fmMain.scene;
+    if (program->controlPanel.Mode() == 0) {
+        click(s.btMode);
+    }
+    for (const auto& [code, arg] : lines) {
+        if (code == script::cmdRight || code == script::cmdLeft) {
+            const bool right = code == script::cmdRight;
+            auto& button = right ? s.btCmdRight : s.btCmdLeft;
+            while (button.tag() < arg) {
+                click(right ? s.btIncRStep : s.btIncLStep);
+            }
+            while (button.tag() > arg) {
+                click(right ? s.btDecRStep : s.btDecLStep);
+            }
+            click(button);
+        } else {
+            const platform::GraphicControl* buttons[] = {&s.btCmdDown, &s.btCmdUp, &s.btCmdHook,
+                                                         &s.btCmdUnhook};
+            click(*buttons[code]);
+        }
+    }
 }

@@ -44,6 +44,9 @@ struct TestProgram {
     // Clicks a control of the scene through the main window, now.
     void click(const platform::GraphicControl& control, Qt::MouseButton button = Qt::LeftButton);
     void key(int key, Qt::KeyboardModifiers modifiers = {});
+    // Records program lines (code, step) through the control panel's buttons, switching to
+    // recording first and setting each move's step with its arrows.
+    void recordByButtons(const QList<QPair<int, int>>& lines);
 
     static constexpr QPoint kSky{480, 200};
 
