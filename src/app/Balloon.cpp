@@ -22,6 +22,8 @@ void Balloon::ShowBalloon(const QString& text, bool wait) {
     p_.scene.LblMessage.show();
     p_.scene.LblMessage.bringToFront();
     p_.scene.LblMessage.setText(text);
+    // A screen reader reads the message out as it appears.
+    p_.scene.LblMessage.notifyAccessibility(QAccessible::Alert);
     if (wait) {
         WaitForInput();
         HideBalloon();

@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "Fonts.h"
+#include "SceneAccessibility.h"
 #include "platform/ControlHost.h"
 
 #include <QApplication>
@@ -159,6 +160,8 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
     styleButton(btParams, plainGrey, QPen(Qt::black, 1), 0, 0, shadowGrey);
     btParams.setGroupIndex(1);
     btParams.setAllowAllUp(true);
+
+    describeForScreenReaders(*this);
 }
 
 } // namespace controls

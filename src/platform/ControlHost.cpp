@@ -1,19 +1,23 @@
 #include "ControlHost.h"
 
+#include "AccessibleHost.h"
 #include "GraphicControl.h"
 #include "SilentAbort.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
 ControlHost::ControlHost(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    AccessibleHost::install();
 }
 
 ControlHost::~ControlHost() = default;
@@ -27,6 +31,45 @@ GraphicControl* ControlHost::controlAt(QPoint pos) const {
         }
     }
     return nullptr;
+}
+
+namespace {
+
+// A point of the host where the pointer reaches the control: its centre if it can, else the
+// first such point row by row; failing that, any point of its own shape.
+QPoint clickPoint(const ControlHost& host, const GraphicControl& control) {
+    const QRect rect = control.geometry();
+    const auto reaches = [&](QPoint pos) { return host.controlAt(pos) == &control; };
+    if (reaches(rect.center())) {
+        return rect.center();
+    }
+    std::optional<QPoint> ownShape;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QPoint pos(x, y);
+            if (reaches(pos)) {
+                return pos;
+            }
+            if (!ownShape && control.acceptsPoint(pos - rect.topLeft())) {
+                ownShape = pos;
+            }
+        }
+    }
+    return ownShape.value_or(rect.center());
+}
+
+void postButton(QWidget* receiver, QEvent::Type type, QPoint pos) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QCoreApplication::postEvent(receiver, new QMouseEvent(type, pos, receiver->mapToGlobal(pos),
+                                                          Qt::LeftButton, held, Qt::NoModifier));
+}
+
+} // namespace
+
+void ControlHost::postClick(const GraphicControl& control) {
+    const QPoint pos = clickPoint(*this, control);
+    postButton(this, QEvent::MouseButtonPress, pos);
+    postButton(this, QEvent::MouseButtonRelease, pos);
 }
 
 int ControlHost::stackIndex(const GraphicControl* control) const {

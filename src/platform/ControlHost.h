@@ -32,6 +32,10 @@ public:
     void bringToFront(GraphicControl* control);
     void controlChanged(GraphicControl* control);
 
+    // Queues a left click on the control, at a point where the pointer would reach it, so
+    // that it takes the same way as the pupil's own click (a press from a screen reader).
+    void postClick(const GraphicControl& control);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "GraphicControl.h"
 
+#include "AccessibilityNotice.h"
+#include "AccessibleControl.h"
 #include "ControlHost.h"
 
 namespace platform {
@@ -9,6 +11,9 @@ GraphicControl::GraphicControl(ControlHost& host) : host_(host), font_(host.font
 }
 
 GraphicControl::~GraphicControl() {
+    if (accessibleId_ != 0) {
+        QAccessible::deleteAccessibleInterface(accessibleId_);
+    }
     host_.removeControl(this);
 }
 
@@ -30,6 +35,7 @@ void GraphicControl::setVisible(bool visible) {
     visible_ = visible;
     host_.update(geometry_);
     host_.controlChanged(this);
+    notifyAccessibility(visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
 void GraphicControl::setEnabled(bool enabled) {
@@ -39,11 +45,52 @@ void GraphicControl::setEnabled(bool enabled) {
     enabled_ = enabled;
     update();
     host_.controlChanged(this);
+    notifyAccessibility(QAccessible::StateChanged);
 }
 
 void GraphicControl::setFont(const QFont& font) {
     font_ = font;
     update();
+}
+
+QString GraphicControl::accessibleName() const {
+    return accessibleName_.isEmpty() ? ownText() : accessibleName_;
+}
+
+void GraphicControl::setAccessibleName(const QString& name) {
+    accessibleName_ = name;
+    notifyAccessibility(QAccessible::NameChanged);
+}
+
+QString GraphicControl::accessibleDescription() const {
+    return accessibleDescription_.isEmpty() ? hint_ : accessibleDescription_;
+}
+
+void GraphicControl::setAccessibleDescription(const QString& description) {
+    accessibleDescription_ = description;
+    notifyAccessibility(QAccessible::DescriptionChanged);
+}
+
+void GraphicControl::notifyAccessibility(QAccessible::Event event) {
+    if (accessibleRole_ == QAccessible::NoRole) {
+        return;
+    }
+    if (event == QAccessible::StateChanged) {
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent change(accessibleInterface(), changed);
+        platform::notifyAccessibility(change);
+        return;
+    }
+    QAccessibleEvent notice(accessibleInterface(), event);
+    platform::notifyAccessibility(notice);
+}
+
+QAccessibleInterface* GraphicControl::accessibleInterface() {
+    if (accessibleId_ == 0) {
+        accessibleId_ = QAccessible::registerAccessibleInterface(new AccessibleControl(*this));
+    }
+    return QAccessible::accessibleInterface(accessibleId_);
 }
 
 bool GraphicControl::acceptsPoint(QPoint local) const {

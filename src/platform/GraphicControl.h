@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -57,6 +58,23 @@ public:
     [[nodiscard]] const QFont& font() const { return font_; }
     void setFont(const QFont& font);
 
+    // What assistive technology (a screen reader) is told of the control. A control without a
+    // role is scenery and stays out of the accessibility tree.
+    [[nodiscard]] QAccessible::Role accessibleRole() const { return accessibleRole_; }
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    // The name set for it, or else its own text (a caption, a label's text).
+    [[nodiscard]] QString accessibleName() const;
+    void setAccessibleName(const QString& name);
+    // The description set for it, or else its hint.
+    [[nodiscard]] QString accessibleDescription() const;
+    void setAccessibleDescription(const QString& description);
+    // States beyond visible and enabled (a held button is checked, say).
+    virtual void addAccessibleState(QAccessible::State& /*state*/) const {}
+    // Tells assistive technology of a change, if any is listening.
+    void notifyAccessibility(QAccessible::Event event);
+    // Made on first use and kept by Qt's accessibility cache until the control goes.
+    [[nodiscard]] QAccessibleInterface* accessibleInterface();
+
     void setHitTest(HitTest hitTest) { hitTest_ = std::move(hitTest); }
     // Inside the rectangle and accepted by the hit test, if there is one.
     [[nodiscard]] bool acceptsPoint(QPoint local) const;
@@ -77,6 +95,8 @@ public:
 
 protected:
     void click();
+    // The text the control shows, which names it unless a name is set.
+    [[nodiscard]] virtual QString ownText() const { return {}; }
 
 private:
     ControlHost& host_;
@@ -88,6 +108,10 @@ private:
     QFont font_;
     HitTest hitTest_;
     bool leftPressed_ = false;
+    QAccessible::Role accessibleRole_ = QAccessible::NoRole;
+    QString accessibleName_;
+    QString accessibleDescription_;
+    QAccessible::Id accessibleId_ = 0;
 };
 
 } // namespace platform

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-LabelControl::LabelControl(ControlHost& host) : GraphicControl(host) {}
+LabelControl::LabelControl(ControlHost& host) : GraphicControl(host) {
+    setAccessibleRole(QAccessible::StaticText);
+}
 
 void LabelControl::setText(const QString& text) {
     if (text == text_) {
@@ -12,6 +14,12 @@ void LabelControl::setText(const QString& text) {
     }
     text_ = text;
     update();
+    notifyAccessibility(QAccessible::NameChanged);
+}
+
+QString LabelControl::ownText() const {
+    QString text = text_;
+    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 void LabelControl::setColor(const QColor& color) {

@@ -23,6 +23,9 @@ public:
 
     void paint(QPainter& painter) override;
 
+protected:
+    [[nodiscard]] QString ownText() const override;
+
 private:
     QString text_;
     QColor color_ = Qt::black;

@@ -20,7 +20,8 @@ void ManualClock::waitForEvents(std::optional<std::int64_t> deadlineNs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     std::optional<std::uint32_t> deadline;
     if (deadlineNs) {
-        const std::int64_t ahead = std::max<std::int64_t>(0, (*deadlineNs + 999999) / 1000000 - total_);
+        const std::int64_t ahead =
+            std::max<std::int64_t>(0, (*deadlineNs + 999999) / 1000000 - total_);
         deadline = now_ + static_cast<std::uint32_t>(ahead);
     }
     // Time runs on to whatever comes first, the next timer or action or the deadline, as a

@@ -20,7 +20,9 @@ std::uint32_t RealClock::ticks() const {
     return static_cast<std::uint32_t>(elapsed_.elapsed());
 }
 
-std::int64_t RealClock::nanoseconds() const { return elapsed_.nsecsElapsed(); }
+std::int64_t RealClock::nanoseconds() const {
+    return elapsed_.nsecsElapsed();
+}
 
 void RealClock::waitForEvents(std::optional<std::int64_t> deadlineNs) {
     if (deadlineNs) {

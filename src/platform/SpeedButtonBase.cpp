@@ -4,7 +4,9 @@
 
 namespace platform {
 
-SpeedButtonBase::SpeedButtonBase(ControlHost& host) : GraphicControl(host) {}
+SpeedButtonBase::SpeedButtonBase(ControlHost& host) : GraphicControl(host) {
+    setAccessibleRole(QAccessible::Button);
+}
 
 void SpeedButtonBase::setCaption(const QString& caption) {
     if (caption == caption_) {
@@ -12,6 +14,7 @@ void SpeedButtonBase::setCaption(const QString& caption) {
     }
     caption_ = caption;
     update();
+    notifyAccessibility(QAccessible::NameChanged);
 }
 
 void SpeedButtonBase::setState(State state) {
@@ -63,6 +66,14 @@ void SpeedButtonBase::setEnabled(bool enabled) {
         setState(down_ && groupIndex_ != 0 ? State::Held : State::Up);
     }
     update();
+}
+
+void SpeedButtonBase::addAccessibleState(QAccessible::State& state) const {
+    state.pressed = state_ == State::Pressed;
+    if (groupIndex_ != 0) {
+        state.checkable = true;
+        state.checked = down_;
+    }
 }
 
 void SpeedButtonBase::mousePress(Qt::MouseButton button, QPoint local) {

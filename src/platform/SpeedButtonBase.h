@@ -34,8 +34,11 @@ public:
     void mouseMove(QPoint local) override;
     void mouseRelease(Qt::MouseButton button, QPoint local) override;
 
+    void addAccessibleState(QAccessible::State& state) const override;
+
 protected:
     void setState(State state);
+    [[nodiscard]] QString ownText() const override { return caption_.trimmed(); }
 
 private:
     void releaseGroupPartners();

@@ -1,7 +1,10 @@
 #include "ScriptList.h"
 
+#include "AccessibleScriptList.h"
+#include "platform/AccessibilityNotice.h"
 #include "platform/SilentAbort.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +14,7 @@ namespace script {
 ScriptList::ScriptList(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    AccessibleScriptList::install();
 }
 
 void ScriptList::setItemHeight(int height) {
@@ -28,6 +32,7 @@ void ScriptList::insertItem(int index, const QString& text) {
         ++itemIndex_;
     }
     update();
+    notifyLinesChanged();
 }
 
 void ScriptList::removeItem(int index) {
@@ -38,12 +43,26 @@ void ScriptList::removeItem(int index) {
         --itemIndex_;
     }
     update();
+    notifyLinesChanged();
 }
 
 void ScriptList::clear() {
     items_.clear();
     itemIndex_ = -1;
     update();
+    notifyLinesChanged();
+}
+
+void ScriptList::notifyLinesChanged() {
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    platform::notifyAccessibility(event);
+}
+
+QString ScriptList::itemText(int index) const {
+    if (index < 0 || index >= count()) {
+        return {};
+    }
+    return onItemText ? onItemText(index) : items_.at(index);
 }
 
 void ScriptList::setItemIndex(int index) {
@@ -56,6 +75,11 @@ void ScriptList::setItemIndex(int index) {
     update(itemRect(itemIndex_));
     itemIndex_ = index;
     update(itemRect(itemIndex_));
+    if (index >= 0) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+        QAccessibleEvent event(list->child(index), QAccessible::Selection);
+        platform::notifyAccessibility(event);
+    }
 }
 
 QRect ScriptList::itemRect(int index) const {
@@ -122,9 +146,12 @@ void ScriptList::mouseMoveEvent(QMouseEvent* event) {
 
 void ScriptList::pick(QPoint pos) {
     const int index = itemAt({0, pos.y()});
-    if (index < 0) {
-        return;
+    if (index >= 0) {
+        choose(index);
     }
+}
+
+void ScriptList::choose(int index) {
     setItemIndex(index);
     if (onClick) {
         platform::runGuarded(onClick);

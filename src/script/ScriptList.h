@@ -27,6 +27,11 @@ public:
     [[nodiscard]] int itemIndex() const { return itemIndex_; }
     void setItemIndex(int index);
 
+    // What a line says, read aloud by a screen reader: the owner's text if it gives one.
+    [[nodiscard]] QString itemText(int index) const;
+    // Selects an item as the pupil's click does, telling the owner.
+    void choose(int index);
+
     [[nodiscard]] QRect itemRect(int index) const;
     // The item under a point of the list, or −1.
     [[nodiscard]] int itemAt(QPoint pos) const;
@@ -35,6 +40,8 @@ public:
     // text colour as its pen and the background as its brush: the list's own colours, or the
     // highlight colours for the selected item.
     std::function<void(QPainter& painter, int index, const QRect& rect)> onDrawItem;
+    // The text of an item as the owner draws it.
+    std::function<QString(int index)> onItemText;
     // The pupil picked an item with the mouse.
     std::function<void()> onClick;
     // Every key pressed in the list. The list acts on none of them; the key then goes on to
@@ -51,6 +58,8 @@ protected:
 
 private:
     void pick(QPoint pos);
+    // Tells assistive technology that the lines changed.
+    void notifyLinesChanged();
 
     QStringList items_;
     int itemHeight_ = 16;

@@ -46,7 +46,7 @@ QPixmap glyph(const QImage& strip, int count, int index) {
 }
 
 QToolButton* addButton(QWidget* parent, const QRect& geometry, const QIcon& icon, QSize iconSize,
-                       const QString& hint) {
+                       const QString& hint, const QString& description) {
     auto* button = new QToolButton(parent);
     button->setGeometry(geometry);
     button->setAutoRaise(true);
@@ -54,6 +54,8 @@ QToolButton* addButton(QWidget* parent, const QRect& geometry, const QIcon& icon
     button->setIcon(icon);
     button->setIconSize(iconSize);
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setAccessibleDescription(description);
     return button;
 }
 
@@ -81,6 +83,7 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
     using controls::Sprite;
     const controls::Artwork& artwork = context_.artwork;
     setFixedSize(kClientSize);
+    setAccessibleName(QStringLiteral("Програма"));
 
     // The page runs on under the binding, between its top and bottom edges.
     shpUnderBinding.setGeometry({0, 17, 16, 423});
@@ -95,12 +98,14 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
                  false);
 
     btDelete = addButton(this, {24, 428, 23, 23}, twoStateIcon(artwork.strip(Sprite::GlyphDelete)),
-                         {16, 16}, QStringLiteral("Зітри команду"));
-    btCloseScript = addButton(this, {125, 434, 17, 17},
-                              QIcon(glyph(artwork.strip(Sprite::GlyphCloseScript), 1, 0)), {10, 9},
-                              QStringLiteral("Сховати програму"));
+                         {16, 16}, QStringLiteral("Зітри команду"),
+                         QStringLiteral("Стирає вибраний рядок програми"));
+    btCloseScript = addButton(
+        this, {125, 434, 17, 17}, QIcon(glyph(artwork.strip(Sprite::GlyphCloseScript), 1, 0)),
+        {10, 9}, QStringLiteral("Сховати програму"), QStringLiteral("Ховає записник з програмою"));
     btClear = addButton(this, {50, 428, 23, 23}, twoStateIcon(artwork.strip(Sprite::GlyphClear)),
-                        {16, 16}, QStringLiteral("Пиши нову програму"));
+                        {16, 16}, QStringLiteral("Пиши нову програму"),
+                        QStringLiteral("Стирає всю програму, щоб записати нову"));
 
     // The binding is cut to the height of its place.
     placePicture(ImgScriptEdgeL, artwork.picture(Sprite::ScriptEdgeLeft), {0, 14, 20, 427}, true);
@@ -132,6 +137,10 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
     lbScript->onDrawItem = [this](QPainter& painter, int index, const QRect& rect) {
         lbScriptDrawItem(painter, index, rect);
     };
+    lbScript->onItemText = [this](int index) { return store_.EntryText(index).trimmed(); };
+    lbScript->setAccessibleName(QStringLiteral("Рядки програми"));
+    lbScript->setAccessibleDescription(
+        QStringLiteral("Нова команда записується після вибраного рядка"));
     lbScript->onClick = [this] { lbScriptClick(); };
     lbScript->onKeyDown = [this](QKeyEvent* event) { lbScriptKeyDown(event); };
 

@@ -60,6 +60,15 @@ TfmParams::TfmParams(QWidget* mainWindow, ParamsContext context)
     addLabel(speedBox, QStringLiteral("Повільно"), {16, 56, 46, 13});
     addLabel(speedBox, QStringLiteral("Швидко"), {160, 56, 39, 13});
 
+    setAccessibleName(QStringLiteral("Параметри"));
+    seBrickCount->setAccessibleName(QStringLiteral("Кількість вантажів"));
+    seBrickCount->setAccessibleDescription(QStringLiteral("Скільки вантажів у задачі, від 3 до 6"));
+    seMaxWeight->setAccessibleName(QStringLiteral("Максимальна сумарна вага вантажів"));
+    seMaxWeight->setAccessibleDescription(
+        QStringLiteral("Найбільша можлива вага всіх вантажів задачі разом"));
+    tbSpeed->setAccessibleName(QStringLiteral("Швидкість"));
+    tbSpeed->setAccessibleDescription(QStringLiteral("Від «Повільно» до «Швидко»"));
+
     for (SpinEdit* field : {seBrickCount, seMaxWeight}) {
         connect(field, &SpinEdit::changed, this,
                 [this] { platform::runGuarded([this] { seParamChange(); }); });

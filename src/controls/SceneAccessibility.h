@@ -1,0 +1,11 @@
+#pragma once
+
+namespace controls {
+
+struct Scene;
+
+// Gives every control of the scene that a pupil can use the Ukrainian name and description
+// that a screen reader announces; the pictures of the harbour stay scenery.
+void describeForScreenReaders(Scene& scene);
+
+} // namespace controls

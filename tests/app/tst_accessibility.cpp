@@ -1,0 +1,247 @@
+#include "platform/AccessibilityNotice.h"
+#include "script/Commands.h"
+#include "script/ScriptList.h"
+#include "script/TfmScript.h"
+#include "support/TestProgram.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+using script::cmdDown;
+using script::cmdRight;
+
+namespace {
+
+// Every interface below `root`, depth first.
+void walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        QVERIFY(child != nullptr);
+        QCOMPARE(root->indexOfChild(child), i);
+        QCOMPARE(child->parent(), root);
+        visit(child);
+        walk(child, visit);
+    }
+}
+
+QAccessibleInterface* find(QWidget& window, const QString& name, QAccessible::Role role) {
+    QAccessibleInterface* found = nullptr;
+    walk(QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface* item) {
+        if (found == nullptr && item->text(QAccessible::Name) == name && item->role() == role) {
+            found = item;
+        }
+    });
+    return found;
+}
+
+void press(QAccessibleInterface* item) {
+    QVERIFY(item->actionInterface() != nullptr);
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+}
+
+// What assistive technology was told while a test listened.
+struct Notice {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+};
+std::vector<Notice> notices;
+
+void record(QAccessibleEvent& event) {
+    QAccessibleInterface* item = event.accessibleInterface();
+    notices.push_back({event.type(), item != nullptr ? item->role() : QAccessible::NoRole,
+                       item != nullptr ? item->text(QAccessible::Name) : QString()});
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyControlIsNamedAndDescribed_data();
+    void everyControlIsNamedAndDescribed();
+    void sceneryStaysOutOfTheTree();
+    void namesFollowTheCaptions();
+    void pressingActsAsTheClick();
+    void disabledButtonsSayAndDoNothing();
+    void theBalloonIsAnnounced();
+    void theProgramLinesAreListed();
+};
+
+void TestAccessibility::init() {
+    notices.clear();
+    platform::setAccessibilityListener(record);
+}
+
+void TestAccessibility::cleanup() {
+    platform::setAccessibilityListener({});
+}
+
+void TestAccessibility::everyControlIsNamedAndDescribed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("description");
+    const auto row = [](const char* name, QAccessible::Role role, const QString& description) {
+        QTest::newRow(name) << QString::fromUtf8(name) << role << description;
+    };
+    const auto button = QAccessible::Button;
+    row("Записувати програму", button, {});
+    row("Виконати програму", button, {});
+    row("Опустити", button, {});
+    row("Підняти", button, {});
+    row("Захопити", button, {});
+    row("Відпустити", button, {});
+    row("Вправо на 1", button, {});
+    row("Вліво на 1", button, {}); // the caption's leading blanks are not read out
+    row("Більше кроків вправо", button, {});
+    row("Менше кроків вправо", button, {});
+    row("Більше кроків вліво", button, {});
+    row("Менше кроків вліво", button, {});
+    row("Почати з початку", button, {});
+    row("Параметри . . .", button, {});
+    row("Рушати", button, {});
+    row("Нова задача", button, {});
+    row("Закрити", button, QStringLiteral("Закриває гру"));
+    row("Зітри команду", button, QStringLiteral("Стирає вибраний рядок програми"));
+    row("Пиши нову програму", button, {});
+    row("Сховати програму", button, {});
+    row("Рядки програми", QAccessible::List, {});
+    row("Кількість вантажів", QAccessible::SpinBox, {});
+    row("Максимальна сумарна вага вантажів", QAccessible::SpinBox, {});
+    row("Швидкість", QAccessible::Slider, {});
+}
+
+void TestAccessibility::everyControlIsNamedAndDescribed() {
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, description);
+    TestProgram t;
+    QAccessibleInterface* item = find(t->fmMain, name, role);
+    QVERIFY2(item != nullptr, qPrintable(name));
+    const QString said = item->text(QAccessible::Description);
+    if (description.isEmpty()) {
+        QVERIFY2(said.size() > 5 && said != name, qPrintable(said));
+    } else {
+        QCOMPARE(said, description);
+    }
+}
+
+void TestAccessibility::sceneryStaysOutOfTheTree() {
+    TestProgram t;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&t->fmMain);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), t->fmMain.windowTitle());
+    int buttons = 0;
+    walk(window, [&](QAccessibleInterface* item) {
+        QVERIFY(item->role() != QAccessible::NoRole);
+        if (item->role() == QAccessible::Button) {
+            QVERIFY2(!item->text(QAccessible::Name).isEmpty(), "a button without a name");
+            ++buttons;
+        }
+    });
+    // 14 buttons of the panel, the bollard, the ring, the close button, the script's three
+    // and the parameters' spin arrows are not buttons of their own.
+    QCOMPARE(buttons, 20);
+}
+
+void TestAccessibility::namesFollowTheCaptions() {
+    TestProgram t;
+    auto& scene = t->fmMain.scene;
+    t.click(scene.btIncRStep);
+    t.click(scene.btIncRStep);
+    QCOMPARE(scene.btCmdRight.accessibleInterface()->text(QAccessible::Name),
+             QStringLiteral("Вправо на 3"));
+    const bool told = std::any_of(notices.begin(), notices.end(), [](const Notice& n) {
+        return n.type == QAccessible::NameChanged && n.name == QStringLiteral("Вправо на 3");
+    });
+    QVERIFY(told);
+
+    t.click(scene.btMode);
+    QCOMPARE(scene.btMode.accessibleInterface()->text(QAccessible::Name),
+             QStringLiteral("Припинити записувати"));
+}
+
+void TestAccessibility::pressingActsAsTheClick() {
+    TestProgram t;
+    auto& scene = t->fmMain.scene;
+    press(scene.btIncRStep.accessibleInterface());
+    QCOMPARE(t->controlPanel.RightStep(), 2);
+    press(scene.btCmdRight.accessibleInterface());
+    QCOMPARE(t->harbour.CranePos, 3);
+
+    // The ring is pressed where the ring is drawn, not at a transparent corner: the new task
+    // brings the crane home.
+    press(scene.ImgRing.accessibleInterface());
+    QCOMPARE(t->harbour.CranePos, 1);
+
+    // The program's lines: pressing one selects it as a click does.
+    t.click(scene.btMode);
+    t.dismissEvery(0);
+    QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(t->fmScript->lbScript);
+    press(lines->child(0));
+    QCOMPARE(t->fmScript->lbScript->itemIndex(), 0);
+}
+
+void TestAccessibility::disabledButtonsSayAndDoNothing() {
+    TestProgram t;
+    auto& scene = t->fmMain.scene;
+    scene.btCmdDown.setEnabled(false);
+    QAccessibleInterface* lower = scene.btCmdDown.accessibleInterface();
+    QVERIFY(lower->state().disabled);
+    press(lower);
+    QVERIFY(!t->harbour.HookLowered);
+
+    QAccessibleInterface* params = scene.btParams.accessibleInterface();
+    QVERIFY(params->state().checkable);
+    QVERIFY(!params->state().checked);
+    t.click(scene.btParams);
+    QVERIFY(params->state().checked);
+    const bool told = std::any_of(notices.begin(), notices.end(), [](const Notice& n) {
+        return n.type == QAccessible::StateChanged && n.name == QStringLiteral("Опустити");
+    });
+    QVERIFY(told);
+}
+
+void TestAccessibility::theBalloonIsAnnounced() {
+    TestProgram t;
+    t->balloon.ShowBalloon(QStringLiteral("Помилка! \rКран далі не може їхати!"), false);
+    const auto alert = std::find_if(notices.begin(), notices.end(),
+                                    [](const Notice& n) { return n.type == QAccessible::Alert; });
+    QVERIFY(alert != notices.end());
+    QCOMPARE(alert->role, QAccessible::AlertMessage);
+    QCOMPARE(alert->name, QStringLiteral("Помилка! \nКран далі не може їхати!"));
+    QVERIFY(!t->fmMain.scene.LblMessage.accessibleInterface()->state().invisible);
+
+    t->balloon.HideBalloon();
+    QVERIFY(t->fmMain.scene.LblMessage.accessibleInterface()->state().invisible);
+}
+
+void TestAccessibility::theProgramLinesAreListed() {
+    TestProgram t;
+    t.recordByButtons({{cmdRight, 3}, {cmdDown, 0}});
+    QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(t->fmScript->lbScript);
+    QCOMPARE(lines->role(), QAccessible::List);
+    QStringList said;
+    for (int i = 0; i < lines->childCount(); ++i) {
+        said << lines->child(i)->text(QAccessible::Name);
+        QCOMPARE(lines->child(i)->role(), QAccessible::ListItem);
+        QCOMPARE(lines->child(i)->state().selected, t->fmScript->lbScript->itemIndex() == i);
+    }
+    QCOMPARE(said, (QStringList{"Програма:", "початок", "Вправо на 3", "Опустити", "кінець"}));
+
+    // A deleted line is gone from the list as soon as it is gone from the page.
+    t->fmScript->lbScript->choose(2);
+    QTest::mouseClick(t->fmScript->btDelete, Qt::LeftButton);
+    QCOMPARE(lines->childCount(), 4);
+    QCOMPARE(lines->child(2)->text(QAccessible::Name), QStringLiteral("Опустити"));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
