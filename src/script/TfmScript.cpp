@@ -5,6 +5,7 @@
 #include "app/GameState.h"
 #include "controls/Artwork.h"
 #include "controls/Fonts.h"
+#include "platform/DevicePixels.h"
 #include "platform/SilentAbort.h"
 
 #include <QKeyEvent>
@@ -274,7 +275,8 @@ void TfmScript::lbScriptDrawItem(QPainter& painter, int index, const QRect& rect
     const QColor text = painter.pen().color();
     painter.fillRect(rect, painter.brush());
     // The rule on the line's last pixel row.
-    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), kRuleColor);
+    painter.fillRect(platform::bottomHairline(QRectF(rect), painter.device()->devicePixelRatioF()),
+                     kRuleColor);
     if (index >= store_.count()) {
         return;
     }

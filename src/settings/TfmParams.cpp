@@ -1,6 +1,7 @@
 #include "TfmParams.h"
 
 #include "controls/Fonts.h"
+#include "platform/DevicePixels.h"
 #include "platform/SilentAbort.h"
 #include "platform/SpeedButtonBase.h"
 
@@ -114,8 +115,7 @@ void TfmParams::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     // The panel's black frame.
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    platform::drawHairlineFrame(painter, size(), Qt::black);
 }
 
 void TfmParams::showEvent(QShowEvent* event) {

@@ -1,4 +1,5 @@
 #include "platform/ControlHost.h"
+#include "platform/DevicePixels.h"
 #include "platform/HintSwitch.h"
 #include "platform/ImageControl.h"
 #include "platform/ManualClock.h"
@@ -58,6 +59,9 @@ private slots:
     void timersFireOnTheManualClock();
     void scheduledActionsRunInTimeOrder();
     void hintsCanBeSwitchedOff();
+    void hairlinesKeepOneThickness_data();
+    void hairlinesKeepOneThickness();
+    void frameLiesOnTheOutermostDevicePixels();
 };
 
 void TestPlatform::clickGoesToTheTopmostControlThatAccepts() {
@@ -242,6 +246,57 @@ void TestPlatform::hintsCanBeSwitchedOff() {
     QVERIFY(hints.isOn());
     QCoreApplication::sendEvent(&widget, &help);
     QCOMPARE(tooltips, 1);
+}
+
+void TestPlatform::hairlinesKeepOneThickness_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("thickness");
+    QTest::newRow("1") << 1.0 << 1;
+    QTest::newRow("1.25") << 1.25 << 1;
+    QTest::newRow("1.5") << 1.5 << 1;
+    QTest::newRow("2") << 2.0 << 2;
+}
+
+// The rules of 19-pixel lines, one under another: every rule as thick as the others, on the
+// last device rows inside its own line.
+void TestPlatform::hairlinesKeepOneThickness() {
+    QFETCH(qreal, ratio);
+    QFETCH(int, thickness);
+    for (int k = 0; k < 6; ++k) {
+        const QRectF line(0, 19 * k, 100, 19);
+        const QRectF rule = platform::bottomHairline(line, ratio);
+        const qreal top = rule.top() * ratio;
+        const qreal bottom = rule.bottom() * ratio;
+        QCOMPARE(top, std::round(top));
+        QCOMPARE(bottom - top, qreal(thickness));
+        QVERIFY(top >= line.top() * ratio);
+        QVERIFY(bottom <= line.bottom() * ratio);
+        QVERIFY(bottom > line.bottom() * ratio - 1);
+    }
+}
+
+void TestPlatform::frameLiesOnTheOutermostDevicePixels() {
+    // A 237 x 221 panel at ratio 1.5 paints 356 x 332 device pixels.
+    QImage image(356, 332, QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.5);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        platform::drawHairlineFrame(painter, {237, 221}, Qt::black);
+    }
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    for (const int y : {0, 100, 331}) {
+        QCOMPARE(image.pixel(0, y), black);
+        QCOMPARE(image.pixel(355, y), black);
+    }
+    for (const int x : {0, 100, 355}) {
+        QCOMPARE(image.pixel(x, 0), black);
+        QCOMPARE(image.pixel(x, 331), black);
+    }
+    QCOMPARE(image.pixel(1, 100), white);
+    QCOMPARE(image.pixel(354, 100), white);
+    QCOMPARE(image.pixel(100, 330), white);
 }
 
 QTEST_MAIN(TestPlatform)
