@@ -1,10 +1,16 @@
 #include "Artwork.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "SvgStrip.h"
+
+#include <algorithm>
 #include <array>
-#include <cmath>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <numeric>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace controls {
 
@@ -42,33 +48,56 @@ QString sourcePath(const SpriteSpec& spec) {
     return QStringLiteral(":/assets/%1.svg").arg(QLatin1String(spec.file));
 }
 
-// Renders one window of the SVG (in its own units) into an image of logical size `size`.
-QImage render(QSvgRenderer& renderer, const QRectF& viewBox, QSize size, qreal ratio) {
-    QImage image(static_cast<int>(std::ceil(size.width() * ratio)),
-                 static_cast<int>(std::ceil(size.height() * ratio)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.setViewBox(viewBox);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
+// Beyond this many, the largest pictures alone bound the time, and every further thread
+// only holds on to memory of its own.
+constexpr unsigned kMostThreads = 4;
+
+// A picture's frames, and for a glyph all of them side by side as one bitmap.
+struct Rendered {
+    platform::AnimatedPicture picture;
+    QImage strip;
+};
+
+Rendered renderSprite(const SpriteSpec& spec, qreal ratio) {
+    SvgStrip svg(sourcePath(spec), spec.frameSize, spec.frames);
+    QList<platform::AnimatedPicture::Frame> frames;
+    int i = 0;
+    for (QImage& image : svg.frames(ratio)) {
+        frames.append(
+            {std::move(image), i++ == 0 ? spec.firstDelayMs : spec.delayMs, spec.transparentColor});
+    }
+    // Buttons cut their glyphs out of one strip.
+    QImage strip = spec.sprite >= Sprite::GlyphArrow ? svg.whole(ratio) : QImage();
+    return {{frames, spec.frameSize}, std::move(strip)};
 }
 
-platform::AnimatedPicture renderPicture(const SpriteSpec& spec, qreal ratio) {
-    QSvgRenderer renderer(sourcePath(spec));
-    if (!renderer.isValid()) {
-        throw std::runtime_error("missing artwork: " + sourcePath(spec).toStdString());
+// Renders every sprite, spread over the machine's cores: start-up waits for all of them.
+// Each sprite is drawn with its own renderer and painter, so the threads share nothing but
+// the list.
+std::vector<Rendered> renderAll(qreal ratio) {
+    // The largest first, so that no core is left drawing a big one alone at the end.
+    std::vector<std::size_t> order(kSprites.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [](std::size_t i) {
+        return kSprites[i].frames * kSprites[i].frameSize.width() * kSprites[i].frameSize.height();
+    });
+    std::vector<Rendered> rendered(kSprites.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t n = next++; n < order.size(); n = next++) {
+            rendered[order[n]] = renderSprite(kSprites[order[n]], ratio);
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    const unsigned threads = std::min(std::thread::hardware_concurrency(), kMostThreads);
+    for (unsigned n = 1; n < threads; ++n) {
+        helpers.push_back(std::async(std::launch::async, work));
     }
-    QList<platform::AnimatedPicture::Frame> frames;
-    const QSizeF size(spec.frameSize);
-    for (int i = 0; i < spec.frames; ++i) {
-        const QRectF window(QPointF(i * size.width(), 0), size);
-        frames.append({render(renderer, window, spec.frameSize, ratio),
-                       i == 0 ? spec.firstDelayMs : spec.delayMs, spec.transparentColor});
+    work();
+    for (std::future<void>& helper : helpers) {
+        helper.get(); // passes on a helper's failure
     }
-    return {frames, spec.frameSize};
+    return rendered;
 }
 
 } // namespace
@@ -83,13 +112,12 @@ const SpriteSpec& spriteSpec(Sprite sprite) {
 }
 
 Artwork::Artwork(qreal devicePixelRatio) : ratio_(devicePixelRatio) {
-    for (const SpriteSpec& spec : kSprites) {
-        pictures_.emplace(spec.sprite, renderPicture(spec, ratio_));
-        if (spec.sprite >= Sprite::GlyphArrow) {
-            QSvgRenderer renderer(sourcePath(spec));
-            const QSize size(spec.frameSize.width() * spec.frames, spec.frameSize.height());
-            strips_.emplace(spec.sprite,
-                            render(renderer, QRectF(QPointF(0, 0), QSizeF(size)), size, ratio_));
+    std::vector<Rendered> rendered = renderAll(ratio_);
+    for (std::size_t i = 0; i < kSprites.size(); ++i) {
+        const Sprite sprite = kSprites[i].sprite;
+        pictures_.emplace(sprite, std::move(rendered[i].picture));
+        if (sprite >= Sprite::GlyphArrow) {
+            strips_.emplace(sprite, std::move(rendered[i].strip));
         }
     }
 }

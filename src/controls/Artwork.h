@@ -35,12 +35,12 @@ enum class Sprite {
 
 // What a picture is: its source, frame size, frames, delays and transparent colour.
 struct SpriteSpec {
-    Sprite sprite;
-    const char* file;
+    Sprite sprite{};
+    const char* file = nullptr;
     QSize frameSize;
-    int frames;
-    int firstDelayMs; // frame 0
-    int delayMs;      // every later frame
+    int frames = 1;
+    int firstDelayMs = 0; // frame 0
+    int delayMs = 0;      // every later frame
     std::optional<QColor> transparentColor;
 };
 
