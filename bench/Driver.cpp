@@ -5,6 +5,7 @@
 #include "Table.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +29,12 @@ constexpr double kiBToMiB(long kiB) {
 
 class Driver {
 public:
+    Driver() {
+        // The game keeps its drawn artwork in the cache folder: this run's own, so that it
+        // starts cold and leaves the user's alone. Children inherit the environment.
+        qputenv("XDG_CACHE_HOME", cacheHome_.path().toLocal8Bit());
+    }
+
     int run() {
         const QString loadBefore = loadAverage();
         startups();
@@ -50,7 +57,7 @@ private:
         args.insert(args.end(), numbers.begin(), numbers.end());
         std::fprintf(stderr, "  %s %s\n", name.c_str(), subject.c_str());
         ChildRun run = runChild(args, 120s);
-        long& peak = peakKiB_[subject == "game" ? 1 : 0];
+        long& peak = peakKiB_[subject == "bare" ? 0 : 1];
         peak = std::max(peak, run.maxRssKiB);
         if (!run.ok) {
             std::fprintf(stderr, "probe %s %s: %s\n", name.c_str(), subject.c_str(),
@@ -61,29 +68,45 @@ private:
         return run;
     }
 
-    void startups() {
-        // The first start of each warms the file cache and is not counted.
-        probe("startup", "bare");
-        probe("startup", "game");
-        std::vector<double> ms[2];
-        std::vector<double> rss[2];
+    // Medians of start-up time and peak memory over kStartups runs of `subject`, or nothing
+    // if a run failed.
+    struct Startups {
+        std::optional<double> ms;
+        std::optional<double> rssMiB;
+    };
+    Startups startupsOf(const std::string& subject) {
+        std::vector<double> ms;
+        std::vector<double> rss;
         for (int i = 0; i < kStartups; ++i) {
-            for (int s = 0; s < 2; ++s) {
-                if (const auto run = probe("startup", s == 0 ? "bare" : "game")) {
-                    ms[s].push_back(
-                        static_cast<double>(run->integer("painted_ns") - run->spawnedNs) / 1e6);
-                    rss[s].push_back(kiBToMiB(run->maxRssKiB));
-                }
+            if (const auto run = probe("startup", subject)) {
+                ms.push_back(static_cast<double>(run->integer("painted_ns") - run->spawnedNs) /
+                             1e6);
+                rss.push_back(kiBToMiB(run->maxRssKiB));
             }
         }
         const auto middle = [](const std::vector<double>& v) {
             return v.size() == kStartups ? std::optional(median(v)) : std::nullopt;
         };
+        return {middle(ms), middle(rss)};
+    }
+
+    void startups() {
+        // The first start of each warms the file cache, and the game's its artwork cache;
+        // neither is counted.
+        probe("startup", "bare");
+        probe("startup", "game");
+        const Startups bare = startupsOf("bare");
+        const Startups game = startupsOf("game");
+        const Startups drawing = startupsOf("game-drawing");
         const QString runs = QString::number(kStartups);
-        table_.add(QStringLiteral("start-up to first frame, median of %1").arg(runs), middle(ms[0]),
-                   middle(ms[1]), QStringLiteral("ms"));
+        table_.add(QStringLiteral("start-up to first frame, median of %1").arg(runs), bare.ms,
+                   game.ms, QStringLiteral("ms"));
+        table_.add(QStringLiteral("start-up, artwork drawn afresh, median of %1").arg(runs),
+                   bare.ms, drawing.ms, QStringLiteral("ms"));
         table_.add(QStringLiteral("peak memory at first frame, median of %1").arg(runs),
-                   middle(rss[0]), middle(rss[1]), QStringLiteral("MiB"));
+                   bare.rssMiB, game.rssMiB, QStringLiteral("MiB"));
+        table_.add(QStringLiteral("peak memory, artwork drawn afresh, median of %1").arg(runs),
+                   bare.rssMiB, drawing.rssMiB, QStringLiteral("MiB"));
     }
 
     static std::optional<double> figure(const std::optional<ChildRun>& run,
@@ -157,7 +180,9 @@ private:
                  "its pause is a precise single-shot QTimer ending a local event loop,",
                  "and in the CPU rows it sits idle as long as the game works.",
                  "Start-up runs from spawning the process to the first frame flushed to",
-                 "the window; memory is the process's peak resident set (wait4).",
+                 "the window; memory is the process's peak resident set (wait4). The",
+                 "game takes its artwork from the cache an earlier start left, except",
+                 "in the rows where it draws every picture from its SVG as at a first start.",
                  "CPU is the process's own time, all threads, in percent of one core.",
                  "The game runs on the real clock at its starting speed, its pauses at",
                  "the unscaled one. A negative overshoot is a pause that ended early.",
@@ -169,6 +194,7 @@ private:
                         .arg(std::thread::hardware_concurrency()));
     }
 
+    QTemporaryDir cacheHome_;
     Table table_;
     bool failed_ = false;
     long peakKiB_[2] = {0, 0};

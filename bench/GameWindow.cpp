@@ -1,5 +1,6 @@
 #include "GameWindow.h"
 
+#include "controls/ArtworkCache.h"
 #include "platform/SilentAbort.h"
 #include "script/Commands.h"
 #include "settings/TfmParams.h"
@@ -10,7 +11,9 @@
 
 namespace bench {
 
-GameWindow::GameWindow() : program_(clock_, app::Program::clockSeededRandom()) {
+GameWindow::GameWindow(bool cachedArtwork)
+    : program_(clock_, app::Program::clockSeededRandom(),
+               cachedArtwork ? controls::ArtworkCache::standardFolder() : QString()) {
     program_.settingsPath = folder_.filePath(QStringLiteral("Kranvik.ini"));
 }
 

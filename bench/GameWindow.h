@@ -12,7 +12,8 @@ namespace bench {
 // temporary folder so that a run neither reads nor changes the pupil's own.
 class GameWindow final : public Subject {
 public:
-    GameWindow();
+    // Without `cachedArtwork`, every picture is drawn from its SVG, as at a first start.
+    explicit GameWindow(bool cachedArtwork = true);
 
     [[nodiscard]] QWidget& window() override { return program_.fmMain; }
     // Started by its first activation, and still the active application (waits stand

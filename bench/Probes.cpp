@@ -138,6 +138,8 @@ int runProbe(int argc, char* argv[]) {
         subject = std::make_unique<BareWindow>();
     } else if (args[1] == "game") {
         subject = std::make_unique<GameWindow>();
+    } else if (args[1] == "game-drawing") {
+        subject = std::make_unique<GameWindow>(false);
     } else {
         return fail("no such subject");
     }

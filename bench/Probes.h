@@ -9,6 +9,8 @@ namespace bench {
 //   move game COLUMNS          cpu_percent, wall_ms: the crane there and back
 //   depart game                cpu_percent, wall_ms: the loaded ship's departure
 //   pause bare|game MS COUNT   overshoot in ms (median, p95, worst, earliest) and early
+// Every probe of the game also takes the subject game-drawing: the game drawing its
+// artwork from the SVG sources rather than taking it from the cache.
 int runProbe(int argc, char* argv[]);
 
 } // namespace bench

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "app/TfmMain.h"
+#include "controls/ArtworkCache.h"
 #include "platform/RealClock.h"
 
 #include <QApplication>
@@ -9,7 +10,8 @@ int main(int argc, char* argv[]) {
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ua.kranvik.Kranvik"));
     platform::RealClock clock;
-    app::Program program(clock, app::Program::clockSeededRandom());
+    app::Program program(clock, app::Program::clockSeededRandom(),
+                         controls::ArtworkCache::standardFolder());
     program.fmMain.show();
     return QApplication::exec();
 }

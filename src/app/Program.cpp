@@ -17,8 +17,10 @@ qreal screenPixelRatio() {
 }
 } // namespace
 
-Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random)
-    : loop(clock), random(std::move(random)), artwork(screenPixelRatio()), fmMain(loop, artwork),
+Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random,
+                 const QString& artworkCache)
+    : loop(clock), random(std::move(random)), artwork(screenPixelRatio(), artworkCache),
+      fmMain(loop, artwork),
       fmScript(new script::TfmScript(
           &fmMain,
           {state, artwork, fmMain.scene.ImgScriptEdgeL, {}, {}, {}, [this] { fmMain.close(); }})),

@@ -35,7 +35,9 @@ namespace app {
 // start-up order and wired together. Tests make a fresh one each.
 class Program {
 public:
-    Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random);
+    // `artworkCache`: where drawn artwork is kept between runs; none draws it at every start.
+    Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random,
+            const QString& artworkCache = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

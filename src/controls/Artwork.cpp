@@ -1,7 +1,11 @@
 #include "Artwork.h"
 
+#include "ArtworkCache.h"
 #include "SvgStrip.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSysInfo>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -52,40 +56,50 @@ QString sourcePath(const SpriteSpec& spec) {
 // only holds on to memory of its own.
 constexpr unsigned kMostThreads = 4;
 
-// A picture's frames, and for a glyph all of them side by side as one bitmap.
-struct Rendered {
-    platform::AnimatedPicture picture;
-    QImage strip;
+// One bitmap to draw: a sprite's frames, or for a glyph also its strip as one drawing.
+struct Drawing {
+    const SpriteSpec* spec;
+    bool whole;
+
+    [[nodiscard]] QSize size(qreal ratio) const {
+        return whole ? SvgStrip::wholeSize(spec->frameSize, spec->frames, ratio)
+                     : SvgStrip::framesSize(spec->frameSize, spec->frames, ratio);
+    }
 };
 
-Rendered renderSprite(const SpriteSpec& spec, qreal ratio) {
-    SvgStrip svg(sourcePath(spec), spec.frameSize, spec.frames);
-    QList<platform::AnimatedPicture::Frame> frames;
-    int i = 0;
-    for (QImage& image : svg.frames(ratio)) {
-        frames.append(
-            {std::move(image), i++ == 0 ? spec.firstDelayMs : spec.delayMs, spec.transparentColor});
+// Every sprite's frames in the table's order, each glyph's strip after its frames.
+std::vector<Drawing> drawingPlan() {
+    std::vector<Drawing> plan;
+    for (const SpriteSpec& spec : kSprites) {
+        plan.push_back({&spec, false});
+        if (spec.sprite >= Sprite::GlyphArrow) {
+            plan.push_back({&spec, true}); // buttons cut their glyphs out of one strip
+        }
     }
-    // Buttons cut their glyphs out of one strip.
-    QImage strip = spec.sprite >= Sprite::GlyphArrow ? svg.whole(ratio) : QImage();
-    return {{frames, spec.frameSize}, std::move(strip)};
+    return plan;
 }
 
-// Renders every sprite, spread over the machine's cores: start-up waits for all of them.
-// Each sprite is drawn with its own renderer and painter, so the threads share nothing but
-// the list.
-std::vector<Rendered> renderAll(qreal ratio) {
+QImage draw(const Drawing& drawing, qreal ratio) {
+    SvgStrip svg(sourcePath(*drawing.spec), drawing.spec->frameSize, drawing.spec->frames);
+    return drawing.whole ? svg.drawWhole(ratio) : svg.drawFrames(ratio);
+}
+
+// Draws the plan spread over the machine's cores: start-up waits for all of it. Each
+// bitmap is drawn with its own renderer and painter, so the threads share nothing but the
+// list.
+QList<QImage> drawAll(const std::vector<Drawing>& plan, qreal ratio) {
     // The largest first, so that no core is left drawing a big one alone at the end.
-    std::vector<std::size_t> order(kSprites.size());
+    std::vector<std::size_t> order(plan.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater{}, [](std::size_t i) {
-        return kSprites[i].frames * kSprites[i].frameSize.width() * kSprites[i].frameSize.height();
+    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) {
+        const QSize size = plan[i].size(ratio);
+        return size.width() * size.height();
     });
-    std::vector<Rendered> rendered(kSprites.size());
+    QList<QImage> drawn(static_cast<qsizetype>(plan.size()));
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t n = next++; n < order.size(); n = next++) {
-            rendered[order[n]] = renderSprite(kSprites[order[n]], ratio);
+            drawn[static_cast<qsizetype>(order[n])] = draw(plan[order[n]], ratio);
         }
     };
     std::vector<std::future<void>> helpers;
@@ -97,7 +111,27 @@ std::vector<Rendered> renderAll(qreal ratio) {
     for (std::future<void>& helper : helpers) {
         helper.get(); // passes on a helper's failure
     }
-    return rendered;
+    return drawn;
+}
+
+// A digest of everything the drawings depend on, so that a cached set drawn from other
+// sources, another table or another Qt is never taken for this one.
+QByteArray drawingKey(qreal ratio) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayLiteral("frames fill whole device pixels; Qt " QT_VERSION_STR));
+    hash.addData(QByteArray::number(ratio, 'g', 17));
+    hash.addData(QByteArray::number(QSysInfo::ByteOrder));
+    for (const SpriteSpec& spec : kSprites) {
+        QFile source(sourcePath(spec));
+        if (!source.open(QIODevice::ReadOnly)) {
+            throw std::runtime_error("missing artwork: " + sourcePath(spec).toStdString());
+        }
+        hash.addData(QByteArray::number(spec.frameSize.width()) + 'x' +
+                     QByteArray::number(spec.frameSize.height()) + '*' +
+                     QByteArray::number(spec.frames));
+        hash.addData(source.readAll());
+    }
+    return hash.result();
 }
 
 } // namespace
@@ -111,14 +145,38 @@ const SpriteSpec& spriteSpec(Sprite sprite) {
     throw std::out_of_range("unknown sprite");
 }
 
-Artwork::Artwork(qreal devicePixelRatio) : ratio_(devicePixelRatio) {
-    std::vector<Rendered> rendered = renderAll(ratio_);
-    for (std::size_t i = 0; i < kSprites.size(); ++i) {
-        const Sprite sprite = kSprites[i].sprite;
-        pictures_.emplace(sprite, std::move(rendered[i].picture));
-        if (sprite >= Sprite::GlyphArrow) {
-            strips_.emplace(sprite, std::move(rendered[i].strip));
+Artwork::Artwork(qreal devicePixelRatio, const QString& cacheFolder) : ratio_(devicePixelRatio) {
+    const std::vector<Drawing> plan = drawingPlan();
+    QList<QSize> sizes;
+    for (const Drawing& drawing : plan) {
+        sizes.append(drawing.size(ratio_));
+    }
+    std::optional<QList<QImage>> drawn;
+    std::optional<ArtworkCache> cache;
+    if (!cacheFolder.isEmpty()) {
+        cache.emplace(cacheFolder, ratio_, drawingKey(ratio_));
+        drawn = cache->load(sizes);
+    }
+    if (!drawn) {
+        drawn = drawAll(plan, ratio_);
+        if (cache) {
+            cache->store(*drawn);
         }
+    }
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const SpriteSpec& spec = *plan[i].spec;
+        const QImage& image = (*drawn)[static_cast<qsizetype>(i)];
+        if (plan[i].whole) {
+            strips_.emplace(spec.sprite, image);
+            continue;
+        }
+        QList<platform::AnimatedPicture::Frame> frames;
+        int n = 0;
+        for (QImage& frame : cutFrames(image, spec.frames)) {
+            frames.append({std::move(frame), n++ == 0 ? spec.firstDelayMs : spec.delayMs,
+                           spec.transparentColor});
+        }
+        pictures_.emplace(spec.sprite, platform::AnimatedPicture(frames, spec.frameSize));
     }
 }
 

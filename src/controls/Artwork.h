@@ -49,7 +49,9 @@ const SpriteSpec& spriteSpec(Sprite sprite);
 // The artwork, rendered once from its SVG sources at the screen's device pixel ratio.
 class Artwork {
 public:
-    explicit Artwork(qreal devicePixelRatio);
+    // With a cache folder, the drawings of an earlier start at this ratio are taken from
+    // there when nothing they depend on has changed, and fresh ones are kept there.
+    explicit Artwork(qreal devicePixelRatio, const QString& cacheFolder = {});
 
     [[nodiscard]] const platform::AnimatedPicture& picture(Sprite sprite) const;
     // All images of a glyph side by side, as one bitmap.

@@ -8,9 +8,8 @@ namespace controls {
 
 namespace {
 
-QSize devicePixels(QSizeF logical, qreal ratio) {
-    return {static_cast<int>(std::ceil(logical.width() * ratio)),
-            static_cast<int>(std::ceil(logical.height() * ratio))};
+int devicePixels(qreal logical, qreal ratio) {
+    return static_cast<int>(std::ceil(logical * ratio));
 }
 
 // The renderer's whole SVG drawn over `logical` (in device independent pixels) of an image
@@ -25,10 +24,7 @@ QImage draw(QSvgRenderer& renderer, QSize pixels, QSizeF logical, qreal ratio) {
     return image;
 }
 
-// A read-only image of `area` of `image` that shares its pixels rather than copying them;
-// `image` lives as long as any such view.
 QImage view(const QImage& image, QRect area) {
-    Q_ASSERT(image.rect().contains(area));
     auto* owner = new QImage(image);
     QImage part(
         owner->constScanLine(area.top()) + area.left() * sizeof(QRgb), area.width(), area.height(),
@@ -48,22 +44,35 @@ SvgStrip::SvgStrip(const QString& path, QSize frameSize, int frameCount)
     renderer_.setViewBox(QRectF(0, 0, frameSize.width() * frameCount, frameSize.height()));
 }
 
-// The strip is drawn once rather than frame by frame: drawing a window of the SVG still
-// strokes and fills every shape in it.
-QList<QImage> SvgStrip::frames(qreal ratio) {
-    const QSize frame = devicePixels(frameSize_, ratio);
-    const QSize pixels(frame.width() * frameCount_, frame.height());
-    const QImage drawing = draw(renderer_, pixels, QSizeF(pixels) / ratio, ratio);
-    QList<QImage> frames;
-    for (int i = 0; i < frameCount_; ++i) {
-        frames.append(view(drawing, QRect(QPoint(i * frame.width(), 0), frame)));
-    }
-    return frames;
+QSize SvgStrip::framesSize(QSize frameSize, int frameCount, qreal ratio) {
+    return {devicePixels(frameSize.width(), ratio) * frameCount,
+            devicePixels(frameSize.height(), ratio)};
 }
 
-QImage SvgStrip::whole(qreal ratio) {
+QSize SvgStrip::wholeSize(QSize frameSize, int frameCount, qreal ratio) {
+    return {devicePixels(frameSize.width() * frameCount, ratio),
+            devicePixels(frameSize.height(), ratio)};
+}
+
+// The strip is drawn once rather than frame by frame: drawing a window of the SVG still
+// strokes and fills every shape in it.
+QImage SvgStrip::drawFrames(qreal ratio) {
+    const QSize pixels = framesSize(frameSize_, frameCount_, ratio);
+    return draw(renderer_, pixels, QSizeF(pixels) / ratio, ratio);
+}
+
+QImage SvgStrip::drawWhole(qreal ratio) {
     const QSizeF logical(frameSize_.width() * frameCount_, frameSize_.height());
-    return draw(renderer_, devicePixels(logical, ratio), logical, ratio);
+    return draw(renderer_, wholeSize(frameSize_, frameCount_, ratio), logical, ratio);
+}
+
+QList<QImage> cutFrames(const QImage& drawing, int frameCount) {
+    const int width = drawing.width() / frameCount;
+    QList<QImage> frames;
+    for (int i = 0; i < frameCount; ++i) {
+        frames.append(view(drawing, QRect(i * width, 0, width, drawing.height())));
+    }
+    return frames;
 }
 
 } // namespace controls
