@@ -95,11 +95,12 @@ QList<QImage> drawAll(const std::vector<Drawing>& plan, qreal ratio) {
         const QSize size = plan[i].size(ratio);
         return size.width() * size.height();
     });
-    QList<QImage> drawn(static_cast<qsizetype>(plan.size()));
+    // A vector, not a QList: the threads write its elements without touching the list.
+    std::vector<QImage> drawn(plan.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t n = next++; n < order.size(); n = next++) {
-            drawn[static_cast<qsizetype>(order[n])] = draw(plan[order[n]], ratio);
+            drawn[order[n]] = draw(plan[order[n]], ratio);
         }
     };
     std::vector<std::future<void>> helpers;
@@ -111,7 +112,7 @@ QList<QImage> drawAll(const std::vector<Drawing>& plan, qreal ratio) {
     for (std::future<void>& helper : helpers) {
         helper.get(); // passes on a helper's failure
     }
-    return drawn;
+    return {drawn.begin(), drawn.end()};
 }
 
 // A digest of everything the drawings depend on, so that a cached set drawn from other
