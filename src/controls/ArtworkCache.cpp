@@ -13,8 +13,8 @@ namespace controls {
 namespace {
 
 // The file: the magic, the key, the number of images and each one's width and height in
-// device pixels (little-endian 32-bit), then every image's premultiplied ARGB32 rows, each
-// block starting on a 16-byte boundary.
+// device pixels (little-endian 32-bit), then every image's premultiplied ARGB32 rows in the
+// machine's byte order (which the key covers), each block starting on a 16-byte boundary.
 const QByteArray kMagic = QByteArrayLiteral("Kranvik artwork1");
 constexpr qint64 kAlignment = 16;
 
