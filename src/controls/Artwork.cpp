@@ -2,9 +2,9 @@
 
 #include "ArtworkCache.h"
 #include "SvgStrip.h"
+#include "controls/AssetsDigest.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QSysInfo>
 #include <algorithm>
 #include <array>
@@ -48,10 +48,6 @@ const std::array kSprites{
     SpriteSpec{Sprite::GlyphCloseScript, "btn_close_script", {10, 9}, 1, 0, 0, kMagenta},
 };
 
-QString sourcePath(const SpriteSpec& spec) {
-    return QStringLiteral(":/assets/%1.svg").arg(QLatin1String(spec.file));
-}
-
 // Beyond this many, the largest pictures alone bound the time, and every further thread
 // only holds on to memory of its own.
 constexpr unsigned kMostThreads = 4;
@@ -80,7 +76,7 @@ std::vector<Drawing> drawingPlan() {
 }
 
 QImage draw(const Drawing& drawing, qreal ratio) {
-    SvgStrip svg(sourcePath(*drawing.spec), drawing.spec->frameSize, drawing.spec->frames);
+    SvgStrip svg(spriteSource(*drawing.spec), drawing.spec->frameSize, drawing.spec->frames);
     return drawing.whole ? svg.drawWhole(ratio) : svg.drawFrames(ratio);
 }
 
@@ -119,23 +115,23 @@ QList<QImage> drawAll(const std::vector<Drawing>& plan, qreal ratio) {
 // sources, another table or another Qt is never taken for this one.
 QByteArray drawingKey(qreal ratio) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QByteArrayLiteral("frames fill whole device pixels; Qt " QT_VERSION_STR));
+    hash.addData(QByteArrayLiteral("frames fill whole device pixels; Qt " QT_VERSION_STR
+                                   "; sources " KRANVIK_ASSETS_DIGEST));
     hash.addData(QByteArray::number(ratio, 'g', 17));
     hash.addData(QByteArray::number(QSysInfo::ByteOrder));
     for (const SpriteSpec& spec : kSprites) {
-        QFile source(sourcePath(spec));
-        if (!source.open(QIODevice::ReadOnly)) {
-            throw std::runtime_error("missing artwork: " + sourcePath(spec).toStdString());
-        }
-        hash.addData(QByteArray::number(spec.frameSize.width()) + 'x' +
-                     QByteArray::number(spec.frameSize.height()) + '*' +
+        hash.addData(QByteArray(spec.file) + ' ' + QByteArray::number(spec.frameSize.width()) +
+                     'x' + QByteArray::number(spec.frameSize.height()) + '*' +
                      QByteArray::number(spec.frames));
-        hash.addData(source.readAll());
     }
     return hash.result();
 }
 
 } // namespace
+
+QString spriteSource(const SpriteSpec& spec) {
+    return QStringLiteral(":/assets/%1.svg").arg(QLatin1String(spec.file));
+}
 
 const SpriteSpec& spriteSpec(Sprite sprite) {
     for (const SpriteSpec& spec : kSprites) {

@@ -44,7 +44,12 @@ struct SpriteSpec {
     std::optional<QColor> transparentColor;
 };
 
+// Sprite's values run from 0 up to this.
+inline constexpr int kSpriteCount = static_cast<int>(Sprite::GlyphCloseScript) + 1;
+
 const SpriteSpec& spriteSpec(Sprite sprite);
+// The sprite's SVG source among the program's resources.
+QString spriteSource(const SpriteSpec& spec);
 
 // The artwork, rendered once from its SVG sources at the screen's device pixel ratio.
 class Artwork {

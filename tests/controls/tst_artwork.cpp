@@ -11,11 +11,11 @@
 #include <cmath>
 #include <cstdlib>
 
+using controls::kSpriteCount;
 using controls::Sprite;
 
 namespace {
 
-constexpr int kSpriteCount = static_cast<int>(Sprite::GlyphCloseScript) + 1;
 // Antialiasing may round an edge pixel one step differently when it is drawn elsewhere.
 constexpr int kRounding = 1;
 
@@ -28,7 +28,7 @@ QSize devicePixels(QSizeF logical, qreal ratio) {
 // independent pixels) of a transparent image just large enough for it.
 QImage drawAlone(Sprite sprite, const QRectF& window, QSizeF target, qreal ratio) {
     const controls::SpriteSpec& spec = controls::spriteSpec(sprite);
-    QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(QLatin1String(spec.file)));
+    QSvgRenderer renderer(controls::spriteSource(spec));
     QImage image(devicePixels(target, ratio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);

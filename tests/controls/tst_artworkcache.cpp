@@ -12,11 +12,11 @@
 #include <cstring>
 #include <functional>
 
+using controls::kSpriteCount;
 using controls::Sprite;
 
 namespace {
 
-constexpr int kSpriteCount = static_cast<int>(Sprite::GlyphCloseScript) + 1;
 // The header: 16 bytes of magic, a 32-byte key, the number of images at 48 and their
 // sizes from 52; the first image (the backdrop) starts on the next 16-byte boundary.
 constexpr qsizetype kCountAt = 48;
