@@ -20,9 +20,11 @@ namespace {
 constexpr int panelLeft = 210;
 constexpr int gapAboveButton = 5;
 
+// A label at its place, at least as large as its text needs in the face it is drawn in, as
+// a label that sizes itself to its text would be.
 QLabel* addLabel(QWidget* parent, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
+    label->setGeometry(QRect(geometry.topLeft(), geometry.size().expandedTo(label->sizeHint())));
     return label;
 }
 
