@@ -18,7 +18,9 @@ QFont uiFont(Face face, int pixelHeight, bool bold) {
         font.setStyleHint(QFont::Monospace);
         break;
     case Face::ComicSans:
-        font.setFamilies({QString::fromLatin1("Comfortaa"), QString::fromLatin1("DejaVu Sans")});
+        // Upright, print-style letters made for beginning readers: its т, п and и never
+        // read as Latin m, n and u, so the notepad's lines look like the buttons' words.
+        font.setFamilies({QString::fromLatin1("Andika"), QString::fromLatin1("DejaVu Sans")});
         break;
     }
     font.setPixelSize(pixelHeight);

@@ -143,6 +143,8 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
     LblMessage.setAlignment(Qt::AlignCenter);
     LblMessage.setWordWrap(true);
     LblMessage.setFont(uiFont(Face::ComicSans, 16));
+    // Three lines, as the longest message takes, fill the label's height.
+    LblMessage.setLineSpacing(19);
     LblMessage.setText(QStringLiteral("Помилка!"));
     LblMessage.hide();
 

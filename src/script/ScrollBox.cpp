@@ -1,5 +1,7 @@
 #include "ScrollBox.h"
 
+#include "PaperScrollBar.h"
+
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -8,7 +10,8 @@ namespace script {
 
 ScrollBox::ScrollBox(QWidget* parent)
     : QWidget(parent), viewport_(new QWidget(this)), content_(new QWidget(viewport_)),
-      vbar_(new QScrollBar(Qt::Vertical, this)), hbar_(new QScrollBar(Qt::Horizontal, this)) {
+      vbar_(new PaperScrollBar(Qt::Vertical, this)),
+      hbar_(new PaperScrollBar(Qt::Horizontal, this)) {
     // The square between the two bars keeps the window's face colour.
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);

@@ -86,10 +86,6 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
     setFixedSize(kClientSize);
     setAccessibleName(QStringLiteral("Програма"));
 
-    // The page runs on under the binding, between its top and bottom edges.
-    shpUnderBinding.setGeometry({0, 17, 16, 423});
-    shpUnderBinding.setPen(Qt::NoPen);
-    shpUnderBinding.setEnabled(false);
     shpNotepad.setGeometry({16, 16, 134, 433});
     shpNotepad.setPen(QPen(kOutlineGrey, 1));
     shpNotepad.setBrush(Qt::white);

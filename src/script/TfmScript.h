@@ -50,7 +50,6 @@ public:
     [[nodiscard]] int MinListWidth() const { return minListWidth_; }
 
     // The parts of the page, in the order they are stacked.
-    platform::ShapeControl shpUnderBinding{*this};
     platform::ShapeControl shpNotepad{*this};
     platform::ImageControl ImgScriptEdgeU{*this};
     platform::ImageControl ImgScriptEdgeD{*this};

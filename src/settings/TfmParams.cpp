@@ -5,12 +5,14 @@
 #include "platform/SilentAbort.h"
 #include "platform/SpeedButtonBase.h"
 
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QSlider>
+#include <QStyleOptionSlider>
 
 namespace settings {
 
@@ -20,9 +22,11 @@ namespace {
 constexpr int panelLeft = 210;
 constexpr int gapAboveButton = 5;
 
+// A label at its place, at least as large as its text needs in the face it is drawn in, as
+// a label that sizes itself to its text would be.
 QLabel* addLabel(QWidget* parent, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
+    label->setGeometry(QRect(geometry.topLeft(), geometry.size().expandedTo(label->sizeHint())));
     return label;
 }
 
@@ -34,6 +38,78 @@ SpinEdit* addSpinEdit(QWidget* parent, int minimum, int maximum, int value, QRec
     return edit;
 }
 
+// The panel in the colours, outlines and corners of the control panel's buttons: khaki fields
+// and slider with the buttons' brown outline, grey group boxes rounded like the buttons.
+const char* const kLook = R"(
+settings--TfmParams { background: #d4d0c8; }
+QGroupBox {
+    background: #e4e1d9; border: 1px solid #663300; border-radius: 6px;
+    margin-top: 7px; padding-top: 4px;
+}
+QGroupBox::title {
+    subcontrol-origin: margin; subcontrol-position: top left; left: 8px;
+    background: #d4d0c8; color: #000000;
+}
+QSpinBox {
+    background: #ffffff; color: #002060; border: 1px solid #663300; border-radius: 3px;
+    padding-left: 2px; selection-background-color: #abe6fe; selection-color: #002060;
+}
+QSpinBox::up-button, QSpinBox::down-button {
+    subcontrol-origin: border; width: 13px; background: #cccc99; border-left: 1px solid #663300;
+}
+QSpinBox::up-button { subcontrol-position: top right; border-top-right-radius: 3px; }
+QSpinBox::down-button {
+    subcontrol-position: bottom right; border-bottom-right-radius: 3px;
+    border-top: 1px solid #663300;
+}
+QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background: #b3b37f; }
+QSpinBox::up-arrow { image: none; width: 0; height: 0; border-left: 3px solid #cccc99;
+    border-right: 3px solid #cccc99; border-bottom: 4px solid #000000; }
+QSpinBox::down-arrow { image: none; width: 0; height: 0; border-left: 3px solid #cccc99;
+    border-right: 3px solid #cccc99; border-top: 4px solid #000000; }
+QSpinBox::up-arrow:disabled, QSpinBox::down-arrow:disabled { border-bottom-color: #808080;
+    border-top-color: #808080; }
+QLabel { background: transparent; color: #000000; }
+QSlider::groove:horizontal {
+    height: 6px; background: #cccc99; border: 1px solid #663300; border-radius: 3px;
+}
+QSlider::sub-page:horizontal {
+    background: #abe6fe; border: 1px solid #663300; border-radius: 3px;
+}
+QSlider::handle:horizontal {
+    width: 12px; margin: -6px 0; background: #cccc99; border: 1px solid #663300;
+    border-radius: 6px;
+}
+QSlider::handle:horizontal:pressed { background: #b3b37f; }
+)";
+
+// A slider that marks every position below its groove: a styled slider draws no ticks of
+// its own.
+class TickedSlider : public QSlider {
+public:
+    using QSlider::QSlider;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QSlider::paintEvent(event);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect handle =
+            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        const QRect groove =
+            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+        const int travel = groove.width() - handle.width();
+        QPainter painter(this);
+        painter.setPen(QColor(102, 51, 0));
+        const int top = handle.bottom() + 3;
+        for (int value = minimum(); value <= maximum(); value += tickInterval()) {
+            const int x = groove.left() + handle.width() / 2 +
+                          QStyle::sliderPositionFromValue(minimum(), maximum(), value, travel);
+            painter.drawLine(x, top, x, top + 3);
+        }
+    }
+};
+
 } // namespace
 
 TfmParams::TfmParams(QWidget* mainWindow, ParamsContext context)
@@ -41,6 +117,13 @@ TfmParams::TfmParams(QWidget* mainWindow, ParamsContext context)
     setFixedSize(237, 221);
     setFont(controls::uiFont(controls::Face::SansSerif, 11));
     setAutoFillBackground(true);
+    setAttribute(Qt::WA_StyledBackground);
+    // A style sheet would otherwise put its own face on the panel's texts.
+    const QFont face = font();
+    setStyleSheet(QStringLiteral("* { font-family: \"%1\"; font-size: %2px; }")
+                      .arg(QFontInfo(face).family())
+                      .arg(face.pixelSize()) +
+                  QString::fromLatin1(kLook));
 
     auto* taskBox = new QGroupBox(QStringLiteral("  Параметри задачі  "), this);
     taskBox->setGeometry(16, 8, 209, 105);
@@ -51,7 +134,7 @@ TfmParams::TfmParams(QWidget* mainWindow, ParamsContext context)
 
     auto* speedBox = new QGroupBox(QStringLiteral("  Швидкість  "), this);
     speedBox->setGeometry(16, 120, 209, 89);
-    tbSpeed = new QSlider(Qt::Horizontal, speedBox);
+    tbSpeed = new TickedSlider(Qt::Horizontal, speedBox);
     tbSpeed->setRange(-2, 1);
     tbSpeed->setValue(1);
     tbSpeed->setTickPosition(QSlider::TicksBelow);

@@ -40,6 +40,7 @@ private slots:
     void wavesLoopFromTheLastFrameToTheFirst();
     void hitShapesMatchWhatIsDrawn_data();
     void hitShapesMatchWhatIsDrawn();
+    void ringCentreAnswersThePointer();
 };
 
 void TestSceneLayout::elementsStandAtTheirPlaces_data() {
@@ -244,18 +245,46 @@ void TestSceneLayout::hitShapesMatchWhatIsDrawn() {
     const bool ring = name == QLatin1String("ImgRing");
     const QColor wall(0x8c, 0x82, 0x76);
     const platform::AnimatedPicture& picture = image->picture();
-    // What a pupil sees as the ring or the bollard: for the ring at rest whatever is not
-    // the plain wall, for the bollard whatever is painted in the frame without the rope.
-    const auto drawnAt = [&](QPoint p) {
-        if (!image->localRect().contains(p)) {
-            return false;
-        }
+    const QRect bounds = image->localRect();
+    // The plain wall of the ring at rest, a faint shadow around the ring included.
+    const auto wallAt = [&](QPoint p) {
         const QColor shown = picture.pixelColor(0, p);
-        // A faint shadow around the ring is part of the wall, not of the ring.
         const int distance = std::abs(shown.red() - wall.red()) +
                              std::abs(shown.green() - wall.green()) +
                              std::abs(shown.blue() - wall.blue());
-        return ring ? distance > 20 : picture.pixelColor(2, p) != QColor(kBlack);
+        return distance <= 20;
+    };
+    // The wall seen around the ring, reached from the picture's edge; the wall seen through
+    // the ring's hole is not reached, and belongs to the ring.
+    QList<bool> outside(bounds.width() * bounds.height(), false);
+    QList<QPoint> todo;
+    for (int y = 0; y < bounds.height(); ++y) {
+        for (int x = 0; x < bounds.width(); ++x) {
+            if ((x == 0 || y == 0 || x == bounds.width() - 1 || y == bounds.height() - 1) &&
+                wallAt({x, y})) {
+                outside[y * bounds.width() + x] = true;
+                todo.append({x, y});
+            }
+        }
+    }
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + step;
+            if (bounds.contains(q) && !outside[q.y() * bounds.width() + q.x()] && wallAt(q)) {
+                outside[q.y() * bounds.width() + q.x()] = true;
+                todo.append(q);
+            }
+        }
+    }
+    // What a pupil sees as the ring or the bollard: for the ring whatever is not the wall
+    // around it, for the bollard whatever is painted in the frame without the rope.
+    const auto drawnAt = [&](QPoint p) {
+        if (!bounds.contains(p)) {
+            return false;
+        }
+        return ring ? !outside[p.y() * bounds.width() + p.x()]
+                    : picture.pixelColor(2, p) != QColor(kBlack);
     };
     int hits = 0;
     int mismatches = 0; // away from the edges of the drawn shape, where a pixel either way is fine
@@ -287,6 +316,37 @@ void TestSceneLayout::hitShapesMatchWhatIsDrawn() {
         }
         QVERIFY(ropeMisses > 10);
     }
+}
+
+// A child aims at the middle of the ring: the hole lights the ring and takes the click, and
+// crossing the ring the light stays on over the hole instead of flickering.
+void TestSceneLayout::ringCentreAnswersThePointer() {
+    TestProgram t;
+    auto& ring = t->fmMain.scene.ImgRing;
+    const QPoint centre(23, 33); // the middle of the ring's hole
+    const QPoint origin = ring.geometry().topLeft();
+    QCOMPARE(ring.currentFrame(), 0);
+    int lightChanges = 0;
+    int last = ring.currentFrame();
+    for (int x = 7; x <= 39; ++x) { // from the ring's left side to its right side
+        QTest::mouseMove(&t->fmMain, origin + QPoint(x, centre.y()));
+        QCOMPARE(t->fmMain.cursor().shape(), Qt::PointingHandCursor);
+        lightChanges += ring.currentFrame() != last ? 1 : 0;
+        last = ring.currentFrame();
+    }
+    QCOMPARE(lightChanges, 1); // lit on entering, and never put out over the hole
+    QTest::mouseMove(&t->fmMain, origin + centre);
+    QCOMPARE(ring.currentFrame(), 1);
+    QCOMPARE(t->fmMain.grab().toImage().pixelColor(origin + centre),
+             ring.picture().pixelColor(1, centre));
+
+    // Pressed in the middle and held a while before the release: a new task.
+    const harbour::TTask before = t->game.CurrentTask;
+    QTest::mousePress(&t->fmMain, Qt::LeftButton, {}, origin + centre);
+    t.clock.advance(300);
+    QTest::mouseRelease(&t->fmMain, Qt::LeftButton, {}, origin + centre);
+    QVERIFY(!(t->game.CurrentTask == before));
+    QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);
 }
 
 QTEST_MAIN(TestSceneLayout)

@@ -3,9 +3,11 @@
 
 #include "controls/Artwork.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -43,8 +45,20 @@ constexpr int kMargin = 12;
 constexpr int kLabelHeight = 18;
 constexpr int kMaxWidth = 1800;
 
-// Lays the frames out left to right, wrapping rows; returns the sheet's height.
+// The caption under a frame: its number and its delay.
+QString frameCaption(const platform::AnimatedPicture& picture, int i) {
+    return QStringLiteral("%1  %2 ms").arg(i).arg(picture.delay(i));
+}
+
+// Lays the frames out left to right, wrapping rows; returns the sheet's height. A frame
+// narrower than its caption takes the caption's width, so captions never run together.
 int layOut(const controls::Artwork& artwork, QPainter* painter) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    const QFontMetrics metrics(font);
+    if (painter != nullptr) {
+        painter->setFont(font);
+    }
     int y = kMargin;
     for (const Row& row : kRows) {
         const platform::AnimatedPicture& picture = artwork.picture(row.sprite);
@@ -57,7 +71,9 @@ int layOut(const controls::Artwork& artwork, QPainter* painter) {
         int rowHeight = 0;
         for (int i = 0; i < picture.frameCount(); ++i) {
             const QSize size = picture.size();
-            if (x > kMargin && x + size.width() > kMaxWidth) {
+            const int cell =
+                std::max(size.width(), metrics.horizontalAdvance(frameCaption(picture, i)));
+            if (x > kMargin && x + cell > kMaxWidth) {
                 x = kMargin;
                 y += rowHeight + kLabelHeight;
                 rowHeight = 0;
@@ -68,10 +84,9 @@ int layOut(const controls::Artwork& artwork, QPainter* painter) {
                 painter->fillRect(area, QBrush(QColor(220, 220, 220), Qt::Dense4Pattern));
                 painter->drawImage(area.topLeft(), picture.frameImage(i));
                 painter->setPen(Qt::darkGray);
-                painter->drawText(x, y + size.height() + 13,
-                                  QStringLiteral("%1  %2 ms").arg(i).arg(picture.delay(i)));
+                painter->drawText(x, y + size.height() + 13, frameCaption(picture, i));
             }
-            x += size.width() + kMargin;
+            x += cell + kMargin;
             rowHeight = std::max(rowHeight, size.height());
         }
         y += rowHeight + kLabelHeight + kMargin;

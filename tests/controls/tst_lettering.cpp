@@ -1,0 +1,249 @@
+// Every word and number the game shows fits the control it stands in, measured with the
+// metrics of the faces the game draws them in, at ratio 1.
+
+#include "controls/Fonts.h"
+#include "script/Commands.h"
+#include "script/ScriptList.h"
+#include "script/TfmScript.h"
+#include "settings/TfmParams.h"
+#include "support/TestProgram.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+Q_DECLARE_METATYPE(controls::TMySpeedButton*)
+
+namespace {
+
+// Room left between a caption's letters and its button's outline, on either side.
+constexpr int kCaptionMargin = 2;
+// Room left around a crate's weight inside the crate's label panel.
+constexpr int kWeightMargin = 1;
+// The heaviest crate a task can have: one crate alone in a hold of the heaviest task.
+constexpr int kHeaviestCrate = 50;
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QFont withBold(QFont font, bool bold) {
+    font.setBold(bold);
+    return font;
+}
+
+int colourDistance(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+} // namespace
+
+class TestLettering : public QObject {
+    Q_OBJECT
+
+private slots:
+    void casualFaceIsUprightPrintForYoungReaders();
+    void captionsFitTheirButtons_data();
+    void captionsFitTheirButtons();
+    void programLinesFitThePage_data();
+    void programLinesFitThePage();
+    void messagesFitTheBalloon_data();
+    void messagesFitTheBalloon();
+    void weightsStayInsideTheCratesLabel();
+    void parametersLabelsFitTheirPlaces();
+};
+
+void TestLettering::casualFaceIsUprightPrintForYoungReaders() {
+    const QFont notepad = controls::uiFont(controls::Face::ComicSans, 12);
+    QCOMPARE(QFontInfo(notepad).family(), QStringLiteral("Andika"));
+    QVERIFY(!QFontInfo(notepad).italic());
+    QVERIFY(QFontInfo(withBold(notepad, true)).bold());
+    const QFontMetrics metrics(notepad);
+    for (const QChar letter : text("ОпустиВдняхЗПрограм:очкеьі")) {
+        QVERIFY2(metrics.inFontUcs4(letter.unicode()), qPrintable(QString(letter)));
+    }
+}
+
+void TestLettering::captionsFitTheirButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("bold");
+    const struct {
+        const char* button;
+        const char* caption;
+        bool bold;
+    } table[] = {
+        {"btMode", "Записувати програму", false},
+        {"btMode", "Припинити записувати", false},
+        {"btMode", "Виправити програму", true},
+        {"btExecScript", "Виконати програму", true},
+        {"btExecScript", "Припинити виконання", true},
+        {"btExecScript", "Завершується виконання...", true},
+        {"btCmdDown", "Опустити", false},
+        {"btCmdUp", "Підняти", false},
+        {"btCmdHook", "Захопити", false},
+        {"btCmdUnhook", "Відпустити", false},
+        {"btCmdRight", "Вправо на 14", false},
+        {"btCmdLeft", "   Вліво на 14", false},
+        {"btRestart", "Почати з початку", true},
+        {"btParams", "Параметри . . .", false},
+    };
+    for (const auto& row : table) {
+        QTest::newRow(row.caption) << text(row.button) << text(row.caption) << row.bold;
+    }
+}
+
+// The caption is centred over the whole button, shadow band included: its letters must
+// keep clear of the body's outline on both sides.
+void TestLettering::captionsFitTheirButtons() {
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(bool, bold);
+    TestProgram t(1, false);
+    auto& scene = t->fmMain.scene;
+    controls::TMySpeedButton* control = nullptr;
+    for (const auto& e : scene.elements()) {
+        if (button == QLatin1String(e.name)) {
+            control = dynamic_cast<controls::TMySpeedButton*>(e.control);
+        }
+    }
+    QVERIFY(control != nullptr);
+    const QFontMetrics metrics(withBold(control->font(), bold));
+    const QRect ink = metrics.tightBoundingRect(caption.trimmed());
+    const int body = control->width() - control->ShadowOffsX();
+    QVERIFY2(ink.width() + 2 * kCaptionMargin <= body,
+             qPrintable(QStringLiteral("%1 px in %2").arg(ink.width()).arg(body)));
+    QVERIFY(ink.height() + 2 * kCaptionMargin <= control->height() - control->ShadowOffsY());
+}
+
+void TestLettering::programLinesFitThePage_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("step");
+    using namespace script;
+    for (const int code : {cmdDown, cmdUp, cmdGrab, cmdRelease}) {
+        QTest::addRow("%s", qPrintable(CommandNames()[code])) << code << 0;
+    }
+    for (const int step : {1, 9, 14}) {
+        QTest::addRow("right %d", step) << int(cmdRight) << step;
+        QTest::addRow("left %d", step) << int(cmdLeft) << step;
+    }
+}
+
+// Every line the pupil can record fits the visible page without scrolling sideways, and its
+// letters, written from the top of their ruled line, stay inside that line.
+void TestLettering::programLinesFitThePage() {
+    QFETCH(int, code);
+    QFETCH(int, step);
+    TestProgram t;
+    script::TfmScript& window = *t->fmScript;
+    script::ScriptStore& store = window.store();
+    store.InsertEntry(static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(step));
+    const int line = window.lbScript->itemIndex();
+    QCOMPARE(store.entries().at(static_cast<std::size_t>(line)).Code, code);
+    const QRect item(0, 0, window.MinListWidth(), script::TfmScript::kLineHeight);
+    for (int i : {0, 1, line, store.count() - 1}) {
+        const bool fixed = i != line;
+        QVERIFY2(window.LineWidth(i) <= window.MinListWidth(),
+                 qPrintable(QStringLiteral("%1 needs %2 px of %3")
+                                .arg(store.EntryText(i))
+                                .arg(window.LineWidth(i))
+                                .arg(window.MinListWidth())));
+        const QFontMetrics metrics(withBold(window.lbScript->font(), fixed));
+        // Tall and deep letters of the alphabet besides the line's own.
+        const QString letters = store.EntryText(i) + text("ЙЇїйцщдру");
+        const QRect ink = metrics.tightBoundingRect(letters).translated(0, metrics.ascent());
+        QVERIFY2(ink.top() >= item.top() && ink.bottom() <= item.bottom(),
+                 qPrintable(QStringLiteral("rows %1 to %2").arg(ink.top()).arg(ink.bottom())));
+    }
+}
+
+void TestLettering::messagesFitTheBalloon_data() {
+    QTest::addColumn<QString>("message");
+    for (const char* message : {
+             "Помилка!",
+             "Помилка! \rНеможливо опустити.",
+             "Помилка! \rНеможливо підняти.",
+             "Помилка! \rНеможливо захопити.",
+             "Помилка! \rНеможливо відпустити.",
+             "Помилка! \rНеможливо пересунути.",
+             "Режим запису програми . . .",
+             "Програма не містить\rжодної команди!",
+             "Програма містить логічні помилки!",
+             "Не всі вантажі завантажено.",
+             "Не всі вантажі завантажено!",
+             "Корабель завантажено нерівномірно!\rПочни спочатку.",
+             "Вітаю!\rКорабель вирушив з порту.",
+         }) {
+        QTest::newRow(message) << text(message);
+    }
+}
+
+// The balloon wraps at word breaks: the wrapped message must stay inside its label.
+void TestLettering::messagesFitTheBalloon() {
+    QFETCH(QString, message);
+    TestProgram t(1, false);
+    platform::LabelControl& label = t->fmMain.scene.LblMessage;
+    label.setText(message);
+    const QRect needed = label.textRect();
+    QVERIFY2(label.localRect().contains(needed),
+             qPrintable(QStringLiteral("%1×%2").arg(needed.width()).arg(needed.height())));
+}
+
+// Drawn where the crate's picture is made, every weight's ink keeps a margin inside the
+// label panel: nothing but the panel's wood lies under it and around it.
+void TestLettering::weightsStayInsideTheCratesLabel() {
+    TestProgram t(1, false);
+    const auto& scene = t->fmMain.scene;
+    const QImage crate =
+        scene.ImgBrick.picture().frameImage(0).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(crate.devicePixelRatio(), 1.0);
+    const QFontMetrics metrics(scene.lblWeight.font());
+    const QRect whole(QPoint(0, 0), crate.size());
+    for (int weight = 1; weight <= kHeaviestCrate; ++weight) {
+        const QString number = QString::number(weight);
+        // Where the crate's picture is written on (the same arithmetic as the harbour's).
+        const int x = (whole.width() - metrics.horizontalAdvance(number)) / 2 - 3;
+        const int y = (whole.height() - metrics.height()) / 2 + 2;
+        const QRect ink = metrics.tightBoundingRect(number).translated(x, y + metrics.ascent());
+        const QRect around =
+            ink.adjusted(-kWeightMargin, -kWeightMargin, kWeightMargin, kWeightMargin);
+        QVERIFY2(whole.contains(around), qPrintable(number));
+        const QColor panel = crate.pixelColor(ink.center());
+        for (int py = around.top(); py <= around.bottom(); ++py) {
+            for (int px = around.left(); px <= around.right(); ++px) {
+                QVERIFY2(colourDistance(crate.pixelColor(px, py), panel) < 60,
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(number).arg(px).arg(py)));
+            }
+        }
+    }
+}
+
+void TestLettering::parametersLabelsFitTheirPlaces() {
+    TestProgram t(1, false);
+    const settings::TfmParams& panel = *t->fmParams;
+    const auto labels = panel.findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 4);
+    for (const QLabel* label : labels) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() * metrics.lineSpacing() <= label->height(),
+                 qPrintable(label->text()));
+        for (const QString& line : lines) {
+            const QRect ink = metrics.tightBoundingRect(line);
+            QVERIFY2(ink.left() >= 0 && ink.right() < label->width(),
+                     qPrintable(QStringLiteral("%1: %2 px in %3")
+                                    .arg(line)
+                                    .arg(ink.right() + 1)
+                                    .arg(label->width())));
+        }
+    }
+    for (const QGroupBox* box : panel.findChildren<QGroupBox*>()) {
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->title()) < box->width() - 20,
+                 qPrintable(box->title()));
+    }
+}
+
+QTEST_MAIN(TestLettering)
+#include "tst_lettering.moc"
