@@ -16,15 +16,15 @@ using script::TCommand;
 // Control characters that no text file holds; line ends, tabs and form feeds are text.
 bool isBinaryByte(char byte) {
     const auto b = static_cast<unsigned char>(byte);
-    return (b < 0x20 && b != '\t' && b != '\n' && b != '\v' && b != '\f' && b != '\r') ||
-           b == 0x7f;
+    return (b < 0x20 && b != '\t' && b != '\n' && b != '\v' && b != '\f' && b != '\r') || b == 0x7f;
 }
 
 // The file's text without a byte order mark, or why it is none. Control bytes stand alone
 // in UTF-8, so they are looked for before decoding.
 std::variant<QString, ReadError> decodedText(QByteArrayView bytes) {
     if (bytes.size() > kMaxFileBytes) {
-        return ReadError{0, QStringLiteral("Файл завеликий\r(понад %1 КБ).").arg(kMaxFileBytes / 1024)};
+        return ReadError{
+            0, QStringLiteral("Файл завеликий\r(понад %1 КБ).").arg(kMaxFileBytes / 1024)};
     }
     if (std::any_of(bytes.begin(), bytes.end(), isBinaryByte)) {
         return ReadError{0, QStringLiteral("Це не текстовий файл.")};
@@ -88,7 +88,7 @@ public:
             return std::nullopt;
         }
         seenAnything_ = true;
-        std::optional<QString> fault = stage_ == Stage::beforeHeader ? beforeHeader(meaning)
+        std::optional<QString> fault = stage_ == Stage::beforeHeader  ? beforeHeader(meaning)
                                        : stage_ == Stage::afterHeader ? afterHeader(meaning)
                                        : stage_ == Stage::body        ? inBody(meaning)
                                                                       : afterEnd(meaning);
@@ -117,7 +117,7 @@ public:
 private:
     enum class Stage { beforeHeader, afterHeader, body, afterEnd };
 
-    Meaning classify(QStringView line) const {
+    [[nodiscard]] Meaning classify(QStringView line) const {
         const QString typed = line.toString().simplified();
         if (typed.isEmpty() || typed.startsWith(u'#') || typed.startsWith(QStringLiteral("//"))) {
             return {};
@@ -127,8 +127,9 @@ private:
             return {Meaning::task, {}, typed.sliced(colon + 1)};
         }
         const QString form = matchingForm(typed);
-        for (std::uint8_t code = 0; code < forms_.size(); ++code) {
-            const QString& word = forms_.at(code);
+        for (std::size_t index = 0; index < forms_.size(); ++index) {
+            const auto code = static_cast<std::uint8_t>(index);
+            const QString& word = forms_.at(index);
             if (code == script::cmdRight || code == script::cmdLeft) {
                 if (form.startsWith(word) &&
                     (form.size() == word.size() || form[word.size()] == u' ' ||
@@ -189,8 +190,7 @@ private:
             if (meaning.entry.Code == script::cmdEnd) {
                 return advance(Stage::afterEnd, script::cmdEnd);
             }
-            if (meaning.entry.Code == script::cmdHeader ||
-                meaning.entry.Code == script::cmdBegin) {
+            if (meaning.entry.Code == script::cmdHeader || meaning.entry.Code == script::cmdBegin) {
                 return repeated(words_.commands.at(meaning.entry.Code));
             }
             if (++commands_ > kMaxCommands) {
@@ -199,7 +199,9 @@ private:
             file_.program.push_back(meaning.entry);
             return std::nullopt;
         case Meaning::badStep:
-            return QStringLiteral("крок має бути числом\rвід %1 до %2.").arg(kMinStep).arg(kMaxStep);
+            return QStringLiteral("крок має бути числом\rвід %1 до %2.")
+                .arg(kMinStep)
+                .arg(kMaxStep);
         case Meaning::task:
             return taskOutOfPlace();
         case Meaning::unknown:
@@ -227,16 +229,16 @@ private:
     }
 
     // A word of the vocabulary as a message quotes it.
-    QString word(std::uint8_t code) const {
+    [[nodiscard]] QString word(std::uint8_t code) const {
         return u'«' + words_.commands.at(code).trimmed() + u'»';
     }
     static QString repeated(const QString& fixedLine) {
         return QStringLiteral("зайвий рядок\r«%1».").arg(fixedLine.trimmed());
     }
-    QString missing(std::uint8_t code) const {
+    [[nodiscard]] QString missing(std::uint8_t code) const {
         return QStringLiteral("Бракує рядка %1.").arg(word(code));
     }
-    QString taskOutOfPlace() const {
+    [[nodiscard]] QString taskOutOfPlace() const {
         return QStringLiteral("рядок «%1» має бути\rперед %2.")
             .arg(words_.taskLabel, word(script::cmdHeader));
     }

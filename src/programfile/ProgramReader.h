@@ -23,7 +23,7 @@
 namespace programfile {
 
 // Larger files are refused unread: a program of the longest kind takes a tenth of this.
-inline constexpr qsizetype kMaxFileBytes = 256 * 1024;
+inline constexpr qsizetype kMaxFileBytes = qsizetype{256} * 1024;
 // The most commands between "початок" and "кінець".
 inline constexpr int kMaxCommands = 1000;
 // The steps of "Вправо на N" and "Вліво на N": the crane's columns.

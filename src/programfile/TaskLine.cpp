@@ -15,8 +15,7 @@ namespace {
 using harbour::TTask;
 
 bool isDecimal(QStringView token) {
-    return std::all_of(token.begin(), token.end(),
-                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return std::all_of(token.begin(), token.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // One pile's weights, or the token that is no weight.
@@ -26,8 +25,8 @@ std::variant<std::vector<std::int32_t>, QString> readPile(QStringView text) {
         bool fits = false;
         const int weight = token.toInt(&fits);
         if (!isDecimal(token) || (fits && weight < kMinCrateWeight)) {
-            return QStringLiteral("вага %1 має бути\rцілим числом від %2.")
-                .arg(quoted(token), QString::number(kMinCrateWeight));
+            return QStringLiteral("вага має бути числом від %1:\r%2.")
+                .arg(QString::number(kMinCrateWeight), quoted(token));
         }
         // A number too long for an integer is far over the total anyway.
         pile.push_back(fits ? weight : kMaxTotalWeight + 1);

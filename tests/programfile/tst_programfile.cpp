@@ -343,18 +343,15 @@ void TestProgramFile::refusesBadFiles_data() {
     QTest::newRow("two piles") << withTask("Задача: 4 2 | 6") << 1 << threePiles;
     QTest::newRow("four piles") << withTask("Задача: 4 | 2 | 3 | 3") << 1 << threePiles;
     QTest::newRow("no piles") << withTask("Задача:") << 1 << threePiles;
-    QTest::newRow("a crate weighing 0")
-        << withTask("Задача: 1 0 | 1 |") << 1
-        << "Помилка у рядку 1:\rвага «0» має бути\rцілим числом від 1.";
-    QTest::newRow("a negative weight")
-        << withTask("Задача: 3 | -1 | 4 2") << 1
-        << "Помилка у рядку 1:\rвага «-1» має бути\rцілим числом від 1.";
-    QTest::newRow("a weight in words")
-        << withTask("Задача: 2 | два | 2 2") << 1
-        << "Помилка у рядку 1:\rвага «два» має бути\rцілим числом від 1.";
+    QTest::newRow("a crate weighing 0") << withTask("Задача: 1 0 | 1 |") << 1
+                                        << "Помилка у рядку 1:\rвага має бути числом від 1:\r«0».";
+    QTest::newRow("a negative weight") << withTask("Задача: 3 | -1 | 4 2") << 1
+                                       << "Помилка у рядку 1:\rвага має бути числом від 1:\r«-1».";
+    QTest::newRow("a weight in words") << withTask("Задача: 2 | два | 2 2") << 1
+                                       << "Помилка у рядку 1:\rвага має бути числом від 1:\r«два».";
     QTest::newRow("weights parted by commas")
         << withTask("Задача: 4,2 | 5 | 2 3") << 1
-        << "Помилка у рядку 1:\rвага «4,2» має бути\rцілим числом від 1.";
+        << "Помилка у рядку 1:\rвага має бути числом від 1:\r«4,2».";
     const QString crateCount = QStringLiteral("Помилка у рядку 1:\rвантажів має бути\rвід 3 до 6.");
     QTest::newRow("two crates") << withTask("Задача: 3 | 3 |") << 1 << crateCount;
     QTest::newRow("no crates") << withTask("Задача: | |") << 1 << crateCount;
