@@ -220,6 +220,9 @@ void TestProgramFile::readsEveryForgivingForm_data() {
     QTest::newRow("a teacher's task with an empty program")
         << QByteArray("Задача: 3 1 |  | 4\nПрограма:\nпочаток\nкінець\n")
         << ProgramFile{program({}), task(4, 3, {3, 1}, {}, {4})};
+    QTest::newRow("the same task for the whole class")
+        << QByteArray("Задача: 7 3 | 5 | 4 1\nПрограма:\nпочаток\nкінець\n")
+        << ProgramFile{program({}), task(10, 5, {7, 3}, {5}, {4, 1})};
     QTest::newRow("a task with the first pile empty")
         << QByteArray("Задача: | 6 | 3 3\nПрограма:\nпочаток\nкінець\n")
         << ProgramFile{program({}), task(6, 3, {}, {6}, {3, 3})};
