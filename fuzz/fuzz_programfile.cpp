@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the program file reader as the contents of a file.
 #include "programfile/EqualSplit.h"
+#include "programfile/Limits.h"
 #include "programfile/ProgramReader.h"
 #include "programfile/ProgramWriter.h"
-#include "programfile/TaskLimits.h"
 
 #include <algorithm>
 #include <cstdlib>

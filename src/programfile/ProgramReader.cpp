@@ -1,90 +1,23 @@
 #include "ProgramReader.h"
 
+#include "FileText.h"
+#include "LineMeaning.h"
 #include "Quoted.h"
 #include "TaskLine.h"
-
-#include <QStringDecoder>
-#include <algorithm>
-#include <array>
 
 namespace programfile {
 
 namespace {
 
-using script::TCommand;
-
-// Control characters that no text file holds; line ends, tabs and form feeds are text.
-bool isBinaryByte(char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    return (b < 0x20 && b != '\t' && b != '\n' && b != '\v' && b != '\f' && b != '\r') || b == 0x7f;
-}
-
-// The file's text without a byte order mark, or why it is none. Control bytes stand alone
-// in UTF-8, so they are looked for before decoding.
-std::variant<QString, ReadError> decodedText(QByteArrayView bytes) {
-    if (bytes.size() > kMaxFileBytes) {
-        return ReadError{
-            0, QStringLiteral("Файл завеликий\r(понад %1 КБ).").arg(kMaxFileBytes / 1024)};
-    }
-    if (std::any_of(bytes.begin(), bytes.end(), isBinaryByte)) {
-        return ReadError{0, QStringLiteral("Це не текстовий файл.")};
-    }
-    // Stateless: a sequence cut off at the end of the file is an error too.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        return ReadError{0, QStringLiteral("Текст файлу не в\rкодуванні UTF-8.")};
-    }
-    return text;
-}
-
-// The lines of the text, whichever of CRLF, LF or CR ends them.
-std::vector<QStringView> splitLines(QStringView text) {
-    std::vector<QStringView> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n') {
-            lines.push_back(text.sliced(start, i - start));
-            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-                ++i;
-            }
-            start = i + 1;
-        }
-    }
-    if (start < text.size()) {
-        lines.push_back(text.sliced(start));
-    }
-    return lines;
-}
-
-bool isDecimal(QStringView text) {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-// What one line of the file says.
-struct Meaning {
-    enum Kind { nothing, task, command, badStep, unknown };
-    Kind kind = nothing;
-    TCommand entry;
-    // The line as typed, blanks made single; for the task line, the piles after the label.
-    QString text;
-};
-
 // Reads a file line by line, from the optional task line through "кінець".
 class Reader {
 public:
-    explicit Reader(const Vocabulary& words) : words_(words) {
-        for (std::size_t code = 0; code < forms_.size(); ++code) {
-            forms_.at(code) = matchingForm(words.commands.at(code));
-        }
-        taskForm_ = matchingForm(words.taskLabel);
-    }
+    explicit Reader(const Vocabulary& words) : words_(words), lines_(words) {}
 
     // The fault of this line, if it has one.
     std::optional<ReadError> take(int number, QStringView line) {
-        const Meaning meaning = classify(line);
-        if (meaning.kind == Meaning::nothing) {
+        const LineMeaning meaning = lines_.classify(line);
+        if (meaning.kind == LineMeaning::nothing) {
             return std::nullopt;
         }
         seenAnything_ = true;
@@ -117,43 +50,8 @@ public:
 private:
     enum class Stage { beforeHeader, afterHeader, body, afterEnd };
 
-    [[nodiscard]] Meaning classify(QStringView line) const {
-        const QString typed = line.toString().simplified();
-        if (typed.isEmpty() || typed.startsWith(u'#') || typed.startsWith(QStringLiteral("//"))) {
-            return {};
-        }
-        if (const qsizetype colon = typed.indexOf(u':');
-            colon >= 0 && matchingForm(QStringView(typed).first(colon + 1)) == taskForm_) {
-            return {Meaning::task, {}, typed.sliced(colon + 1)};
-        }
-        const QString form = matchingForm(typed);
-        for (std::size_t index = 0; index < forms_.size(); ++index) {
-            const auto code = static_cast<std::uint8_t>(index);
-            const QString& word = forms_.at(index);
-            if (code == script::cmdRight || code == script::cmdLeft) {
-                if (form.startsWith(word) &&
-                    (form.size() == word.size() || form[word.size()] == u' ' ||
-                     form[word.size()].isDigit())) {
-                    return move(code, QStringView(form).sliced(word.size()).trimmed(), typed);
-                }
-            } else if (form == word) {
-                return {Meaning::command, {code, 0}, typed};
-            }
-        }
-        return {Meaning::unknown, {}, typed};
-    }
-
-    static Meaning move(std::uint8_t code, QStringView step, const QString& typed) {
-        // Three digits are enough to tell any step too large; more could overflow.
-        const int columns = isDecimal(step) && step.size() <= 3 ? step.toInt() : 0;
-        if (columns < kMinStep || columns > kMaxStep) {
-            return {Meaning::badStep, {}, typed};
-        }
-        return {Meaning::command, {code, static_cast<std::uint8_t>(columns)}, typed};
-    }
-
-    std::optional<QString> beforeHeader(const Meaning& meaning) {
-        if (meaning.kind == Meaning::task) {
+    std::optional<QString> beforeHeader(const LineMeaning& meaning) {
+        if (meaning.kind == LineMeaning::task) {
             if (file_.task) {
                 return repeated(words_.taskLabel);
             }
@@ -170,11 +68,11 @@ private:
         return QStringLiteral("спершу має бути\rрядок %1.").arg(word(script::cmdHeader));
     }
 
-    std::optional<QString> afterHeader(const Meaning& meaning) {
+    std::optional<QString> afterHeader(const LineMeaning& meaning) {
         if (isFixed(meaning, script::cmdBegin)) {
             return advance(Stage::body, script::cmdBegin);
         }
-        if (meaning.kind == Meaning::task) {
+        if (meaning.kind == LineMeaning::task) {
             return taskOutOfPlace();
         }
         if (isFixed(meaning, script::cmdHeader)) {
@@ -184,9 +82,9 @@ private:
             .arg(word(script::cmdHeader), word(script::cmdBegin));
     }
 
-    std::optional<QString> inBody(const Meaning& meaning) {
+    std::optional<QString> inBody(const LineMeaning& meaning) {
         switch (meaning.kind) {
-        case Meaning::command:
+        case LineMeaning::command:
             if (meaning.entry.Code == script::cmdEnd) {
                 return advance(Stage::afterEnd, script::cmdEnd);
             }
@@ -198,28 +96,28 @@ private:
             }
             file_.program.push_back(meaning.entry);
             return std::nullopt;
-        case Meaning::badStep:
+        case LineMeaning::badStep:
             return QStringLiteral("крок має бути числом\rвід %1 до %2.")
                 .arg(kMinStep)
                 .arg(kMaxStep);
-        case Meaning::task:
+        case LineMeaning::task:
             return taskOutOfPlace();
-        case Meaning::unknown:
-        case Meaning::nothing:
+        case LineMeaning::unknown:
+        case LineMeaning::nothing:
             break;
         }
         return QStringLiteral("невідома команда\r%1.").arg(quoted(meaning.text));
     }
 
-    std::optional<QString> afterEnd(const Meaning& meaning) {
-        if (meaning.kind == Meaning::command && meaning.entry.Code >= script::cmdHeader) {
+    std::optional<QString> afterEnd(const LineMeaning& meaning) {
+        if (meaning.kind == LineMeaning::command && meaning.entry.Code >= script::cmdHeader) {
             return repeated(words_.commands.at(meaning.entry.Code));
         }
         return QStringLiteral("зайвий текст\rпісля %1.").arg(word(script::cmdEnd));
     }
 
-    static bool isFixed(const Meaning& meaning, std::uint8_t code) {
-        return meaning.kind == Meaning::command && meaning.entry.Code == code;
+    static bool isFixed(const LineMeaning& meaning, std::uint8_t code) {
+        return meaning.kind == LineMeaning::command && meaning.entry.Code == code;
     }
 
     std::optional<QString> advance(Stage next, std::uint8_t fixedLine) {
@@ -244,8 +142,7 @@ private:
     }
 
     const Vocabulary& words_;
-    std::array<QString, 9> forms_;
-    QString taskForm_;
+    LineClassifier lines_;
     Stage stage_ = Stage::beforeHeader;
     bool seenAnything_ = false;
     int commands_ = 0;
@@ -253,13 +150,6 @@ private:
 };
 
 } // namespace
-
-QString ReadError::message() const {
-    if (line == 0) {
-        return reason;
-    }
-    return QStringLiteral("Помилка у рядку %1:\r%2").arg(QString::number(line), reason);
-}
 
 ReadResult readProgram(QByteArrayView bytes, const Vocabulary& words) {
     std::variant<QString, ReadError> text = decodedText(bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Limits.h"
+#include "ReadError.h"
 #include "Vocabulary.h"
 #include "harbour/TTask.h"
 #include "script/Commands.h"
@@ -18,17 +20,9 @@
 //       Вправо на 8
 //   кінець
 // Reading forgives what a person typing does differently: indentation and blanks, letter
-// case, CRLF, LF or CR line ends, a byte order mark, blank lines, and comment lines, whose
-// first visible characters are "#" or "//".
+// case, Latin letters that look like Cyrillic ones, CRLF, LF or CR line ends, a byte order
+// mark, blank lines, and comment lines, whose first visible characters are "#" or "//".
 namespace programfile {
-
-// Larger files are refused unread: a program of the longest kind takes a tenth of this.
-inline constexpr qsizetype kMaxFileBytes = qsizetype{256} * 1024;
-// The most commands between "початок" and "кінець".
-inline constexpr int kMaxCommands = 1000;
-// The steps of "Вправо на N" and "Вліво на N": the crane's columns.
-inline constexpr int kMinStep = 1;
-inline constexpr int kMaxStep = 14;
 
 struct ProgramFile {
     // The whole program as the notepad holds it: "Програма:", "початок", the commands in
@@ -38,18 +32,6 @@ struct ProgramFile {
     std::optional<harbour::TTask> task;
 
     friend bool operator==(const ProgramFile&, const ProgramFile&) = default;
-};
-
-// Why a file was not taken.
-struct ReadError {
-    // The line at fault, counted from 1; 0 when it is the file as a whole.
-    int line = 0;
-    QString reason;
-
-    // What the balloon shows: the line, then the reason below it.
-    [[nodiscard]] QString message() const;
-
-    friend bool operator==(const ReadError&, const ReadError&) = default;
 };
 
 using ReadResult = std::variant<ProgramFile, ReadError>;

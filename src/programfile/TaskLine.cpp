@@ -1,8 +1,8 @@
 #include "TaskLine.h"
 
 #include "EqualSplit.h"
+#include "Limits.h"
 #include "Quoted.h"
-#include "TaskLimits.h"
 
 #include <QStringList>
 #include <algorithm>

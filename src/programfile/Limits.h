@@ -1,6 +1,16 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace programfile {
+
+// Larger files are refused unread: a program of the longest kind takes a tenth of this.
+inline constexpr qsizetype kMaxFileBytes = qsizetype{256} * 1024;
+// The most commands between "початок" and "кінець".
+inline constexpr int kMaxCommands = 1000;
+// The steps of "Вправо на N" and "Вліво на N": the crane's columns.
+inline constexpr int kMinStep = 1;
+inline constexpr int kMaxStep = 14;
 
 // The tasks the game can lay out: as many crates as the parameters panel offers, and no
 // more weight in all than its largest maximum, so every weight fits on a crate's face.
