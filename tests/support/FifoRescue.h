@@ -25,7 +25,9 @@ public:
                   // Succeeds only while a reader has the FIFO open.
                   const int fd = open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                   if (fd >= 0) {
-                      rescued_ = write(fd, bytes.constData(), bytes.size()) == bytes.size();
+                      rescued_ = true;
+                      [[maybe_unused]] const ssize_t written =
+                          write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
                       close(fd);
                       return;
                   }
