@@ -71,14 +71,9 @@ Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> 
 }
 
 settings::SettingsContext Program::settingsContext() {
-    return {*fmParams,
-            [this] { return controlPanel.ScriptVisible(); },
+    return {*fmParams, [this] { return controlPanel.ScriptVisible(); },
             [this](bool visible) { controlPanel.ShowScript(visible); },
-            [this] { return fmScript->store().entries(); },
-            [this](const std::vector<script::TCommand>& entries) {
-                fmScript->store().replaceEntries(entries);
-            },
-            [this] { fmScript->store().ResetScript(); }};
+            [this] { return fmScript->store().entries(); }};
 }
 
 Program::~Program() {

@@ -1,9 +1,10 @@
 #include "ArtworkCache.h"
 
+#include "ArtworkCacheChecksum.h"
+#include "platform/GameFile.h"
+
 #include <QDataStream>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cstring>
 #include <memory>
@@ -12,11 +13,13 @@ namespace controls {
 
 namespace {
 
-// The file: the magic, the key, the number of images and each one's width and height in
-// device pixels (little-endian 32-bit), then every image's premultiplied ARGB32 rows in the
-// machine's byte order (which the key covers), each block starting on a 16-byte boundary.
-const QByteArray kMagic = QByteArrayLiteral("Kranvik artwork1");
+// The file: the magic, the key, the number of images, each one's width and height in device
+// pixels and the checksum of the pixels (little-endian), then every image's premultiplied
+// ARGB32 rows in the machine's byte order (which the key covers), each block starting on a
+// 16-byte boundary.
+const QByteArray kMagic = QByteArrayLiteral("Kranvik artwork2");
 constexpr qint64 kAlignment = 16;
+constexpr qsizetype kChecksumBytes = 8;
 
 qint64 aligned(qint64 offset) {
     return (offset + kAlignment - 1) / kAlignment * kAlignment;
@@ -32,7 +35,12 @@ qint64 pixelBytes(QSize size) {
     return bytesPerLine(size) * size.height();
 }
 
-QByteArray header(const QByteArray& key, const QList<QSize>& sizes) {
+// Where the checksum stands in the header.
+qsizetype checksumAt(const QByteArray& key, const QList<QSize>& sizes) {
+    return kMagic.size() + key.size() + 4 + 8 * sizes.size();
+}
+
+QByteArray header(const QByteArray& key, const QList<QSize>& sizes, quint64 checksum) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
@@ -42,8 +50,41 @@ QByteArray header(const QByteArray& key, const QList<QSize>& sizes) {
     for (const QSize size : sizes) {
         out << static_cast<quint32>(size.width()) << static_cast<quint32>(size.height());
     }
+    out << checksum;
     bytes.resize(aligned(bytes.size()), '\0');
     return bytes;
+}
+
+quint64 storedChecksum(const QByteArray& header, qsizetype at) {
+    quint64 checksum = 0;
+    QDataStream in(header.mid(at, kChecksumBytes));
+    in.setByteOrder(QDataStream::LittleEndian);
+    in >> checksum;
+    return checksum;
+}
+
+// One checksum over each image's own, so that the images need not lie side by side.
+quint64 checksumOf(const QList<QImage>& images) {
+    std::vector<std::uint64_t> each;
+    each.reserve(images.size());
+    for (const QImage& image : images) {
+        each.push_back(artworkChecksum(
+            {image.constBits(), static_cast<std::size_t>(pixelBytes(image.size()))}));
+    }
+    return artworkChecksum(
+        {reinterpret_cast<const std::uint8_t*>(each.data()), each.size() * sizeof each[0]});
+}
+
+bool readFully(QFile& file, char* into, qint64 size) {
+    while (size > 0) {
+        const qint64 got = file.read(into, size);
+        if (got <= 0) {
+            return false;
+        }
+        into += got;
+        size -= got;
+    }
+    return true;
 }
 
 } // namespace
@@ -58,61 +99,75 @@ QString ArtworkCache::standardFolder() {
 }
 
 std::optional<QList<QImage>> ArtworkCache::load(const QList<QSize>& sizes) const {
-    // The mapping lasts as long as the file object, which the last image lets go of.
-    auto file = std::make_shared<QFile>(path_);
-    if (!file->open(QIODevice::ReadOnly)) {
+    // Read, never mapped: another program may cut the file short or rewrite it at any time,
+    // which would pull the pixels from under a mapping.
+    const std::unique_ptr<QFile> file = platform::openGameFile(path_);
+    if (!file) {
         return std::nullopt;
     }
-    const QByteArray expected = header(key_, sizes);
-    qint64 length = expected.size();
+    const QByteArray expected = header(key_, sizes, 0);
+    qint64 pixelsLength = 0;
     for (const QSize size : sizes) {
-        length += aligned(pixelBytes(size));
+        pixelsLength += aligned(pixelBytes(size));
     }
-    if (file->size() != length) {
+    if (file->size() != expected.size() + pixelsLength) {
         return std::nullopt;
     }
-    const uchar* bytes = file->map(0, length);
-    if (bytes == nullptr || std::memcmp(bytes, expected.constData(), expected.size()) != 0) {
+    QByteArray stored = file->read(expected.size());
+    const qsizetype at = checksumAt(key_, sizes);
+    const quint64 checksum = storedChecksum(stored, at);
+    stored.replace(at, kChecksumBytes, QByteArray(kChecksumBytes, '\0'));
+    if (stored != expected) {
+        return std::nullopt;
+    }
+    // One block for all the pixels, in 32-bit words so that every image starts aligned; it
+    // lasts until the last image lets go of it.
+    std::shared_ptr<quint32[]> pixels =
+        std::make_shared_for_overwrite<quint32[]>(pixelsLength / kBytesPerPixel);
+    if (!readFully(*file, reinterpret_cast<char*>(pixels.get()), pixelsLength)) {
         return std::nullopt;
     }
     QList<QImage> images;
-    qint64 offset = expected.size();
+    qint64 offset = 0;
     for (const QSize size : sizes) {
         QImage image(
-            bytes + offset, size.width(), size.height(), bytesPerLine(size),
-            QImage::Format_ARGB32_Premultiplied,
-            [](void* owner) { delete static_cast<std::shared_ptr<QFile>*>(owner); },
-            new std::shared_ptr<QFile>(file));
+            reinterpret_cast<const uchar*>(pixels.get()) + offset, size.width(), size.height(),
+            bytesPerLine(size), QImage::Format_ARGB32_Premultiplied,
+            [](void* owner) { delete static_cast<std::shared_ptr<quint32[]>*>(owner); },
+            new std::shared_ptr<quint32[]>(pixels));
         image.setDevicePixelRatio(ratio_);
         images.append(image);
         offset += aligned(pixelBytes(size));
+    }
+    // Pixels changed after the file was written are drawn anew.
+    if (checksumOf(images) != checksum) {
+        return std::nullopt;
     }
     return images;
 }
 
 void ArtworkCache::store(const QList<QImage>& images) const {
+    QList<QImage> pixels;
     QList<QSize> sizes;
     for (const QImage& image : images) {
+        QImage converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (converted.bytesPerLine() != bytesPerLine(converted.size())) {
+            converted = converted.copy(); // rows without gaps
+        }
+        pixels.append(converted);
         sizes.append(image.size());
     }
-    // A new file is renamed over the old one, so a game still mapping that one keeps it.
     if (!QDir().mkpath(folder_)) {
         return;
     }
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return;
-    }
-    file.write(header(key_, sizes));
+    // A new file is renamed over the old one, so a game still reading that one keeps it.
+    platform::GameFileReplacement file(path_);
+    file.write(header(key_, sizes, checksumOf(pixels)));
     const QByteArray padding(kAlignment, '\0');
-    for (const QImage& image : images) {
-        const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < pixels.height(); ++y) {
-            file.write(reinterpret_cast<const char*>(pixels.constScanLine(y)),
-                       bytesPerLine(pixels.size()));
-        }
-        file.write(padding.constData(),
-                   aligned(pixelBytes(image.size())) - pixelBytes(image.size()));
+    for (const QImage& image : pixels) {
+        file.write(QByteArrayView(image.constBits(), pixelBytes(image.size())));
+        file.write(QByteArrayView(padding).first(aligned(pixelBytes(image.size())) -
+                                                 pixelBytes(image.size())));
     }
     file.commit();
 }

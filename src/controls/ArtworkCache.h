@@ -10,9 +10,10 @@
 namespace controls {
 
 // Drawn pictures kept between runs, one file per device pixel ratio, so that a later start
-// maps their pixels from the file instead of drawing every SVG again. A file counts only
-// when it was written for the same key (a digest of whatever the drawings depend on) and
-// holds exactly the sizes asked for; anything else is drawn anew and written over it.
+// reads their pixels from the file instead of drawing every SVG again. A file counts only
+// when it was written for the same key (a digest of whatever the drawings depend on), holds
+// exactly the sizes asked for and its pixels match their checksum; anything else is drawn
+// anew and written over it.
 class ArtworkCache {
 public:
     ArtworkCache(const QString& folder, qreal ratio, QByteArray key);

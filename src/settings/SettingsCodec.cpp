@@ -7,14 +7,10 @@ namespace settings {
 
 namespace {
 
-// The codes of the fixed lines; 0 to 5 are the crane commands.
+// The codes of the fixed lines.
 constexpr std::uint8_t codeHeader = 6;
 constexpr std::uint8_t codeBegin = 7;
 constexpr std::uint8_t codeEnd = 8;
-constexpr std::uint8_t lastCraneCode = 5;
-
-// Entries read per step: a false count costs at most this much before the file runs out.
-constexpr std::size_t entriesPerChunk = 4096;
 
 void putInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
@@ -25,7 +21,7 @@ void putInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
 
 std::optional<std::int32_t> takeInt32(const ByteSource& source) {
     std::array<std::uint8_t, 4> bytes{};
-    if (source(bytes) != bytes.size()) {
+    if (source.read(bytes) != bytes.size()) {
         return std::nullopt;
     }
     std::uint32_t bits = 0;
@@ -37,31 +33,36 @@ std::optional<std::int32_t> takeInt32(const ByteSource& source) {
 
 std::optional<std::uint8_t> takeByte(const ByteSource& source) {
     std::array<std::uint8_t, 1> byte{};
-    if (source(byte) != byte.size()) {
+    if (source.read(byte) != byte.size()) {
         return std::nullopt;
     }
     return byte[0];
 }
 
-std::optional<std::vector<StoredEntry>> takeEntries(const ByteSource& source, std::int32_t count) {
-    if (count < 0) {
+std::optional<StoredEntry> takeEntry(const ByteSource& source) {
+    std::array<std::uint8_t, 2> bytes{};
+    if (source.read(bytes) != bytes.size()) {
         return std::nullopt;
     }
-    std::vector<StoredEntry> entries;
-    std::vector<std::uint8_t> chunk;
-    auto left = static_cast<std::size_t>(count);
-    while (left > 0) {
-        const std::size_t step = std::min(left, entriesPerChunk);
-        chunk.resize(2 * step);
-        if (source(chunk) != chunk.size()) {
-            return std::nullopt;
-        }
-        for (std::size_t i = 0; i < step; ++i) {
-            entries.push_back({chunk[2 * i], chunk[2 * i + 1]});
-        }
-        left -= step;
+    return StoredEntry{bytes[0], bytes[1]};
+}
+
+// The first two entries and the last, the ones between passed over.
+bool hasSkeletonFrame(const ByteSource& source, std::int32_t count) {
+    if (count == 0) {
+        return true; // no script at all: the game makes the skeleton
     }
-    return entries;
+    if (count < 3) {
+        return false;
+    }
+    const std::optional<StoredEntry> header = takeEntry(source);
+    const std::optional<StoredEntry> begin = header ? takeEntry(source) : std::nullopt;
+    if (!begin || header->code != codeHeader || begin->code != codeBegin ||
+        !source.skip(2 * (std::uint64_t(count) - 3))) {
+        return false;
+    }
+    const std::optional<StoredEntry> end = takeEntry(source);
+    return end && end->code == codeEnd;
 }
 
 } // namespace
@@ -89,33 +90,26 @@ ReadSettings decodeSettings(const ByteSource& source) {
     }
     const std::optional<std::uint8_t> visible = takeByte(source);
     const std::optional<std::int32_t> count = visible ? takeInt32(source) : std::nullopt;
-    if (!count) {
-        return read;
+    if (count && hasSkeletonFrame(source, *count)) {
+        read.scriptVisible = *visible != 0;
     }
-    std::optional<std::vector<StoredEntry>> script = takeEntries(source, *count);
-    if (!script || (!script->empty() && !hasSkeletonShape(*script))) {
-        return read;
-    }
-    read.rest = ReadSettings::Rest{*visible != 0, std::move(*script)};
     return read;
 }
 
 ReadSettings decodeSettings(std::span<const std::uint8_t> bytes) {
-    return decodeSettings([&bytes](std::span<std::uint8_t> into) {
-        const std::size_t n = std::min(into.size(), bytes.size());
-        std::copy_n(bytes.begin(), n, into.begin());
-        bytes = bytes.subspan(n);
-        return n;
-    });
-}
-
-bool hasSkeletonShape(std::span<const StoredEntry> script) {
-    if (script.size() < 3 || script[0].code != codeHeader || script[1].code != codeBegin ||
-        script.back().code != codeEnd) {
-        return false;
-    }
-    return std::all_of(script.begin() + 2, script.end() - 1,
-                       [](const StoredEntry& entry) { return entry.code <= lastCraneCode; });
+    return decodeSettings({[&bytes](std::span<std::uint8_t> into) {
+                               const std::size_t n = std::min(into.size(), bytes.size());
+                               std::copy_n(bytes.begin(), n, into.begin());
+                               bytes = bytes.subspan(n);
+                               return n;
+                           },
+                           [&bytes](std::uint64_t count) {
+                               if (count > bytes.size()) {
+                                   return false;
+                               }
+                               bytes = bytes.subspan(static_cast<std::size_t>(count));
+                               return true;
+                           }});
 }
 
 } // namespace settings

@@ -35,34 +35,31 @@ struct StoredSettings {
 std::vector<std::uint8_t> encodeSettings(const StoredSettings& settings);
 
 // A settings file read as far as it goes. The three values are present in the file's order,
-// each only when its bytes were all there; the rest only when the whole file was sound.
+// each only when its bytes were all there; the script window's visibility only when the
+// whole file is sound.
 struct ReadSettings {
-    struct Rest {
-        bool scriptVisible = false;
-        // Empty when the file stores no entries; otherwise it has the skeleton's shape.
-        std::vector<StoredEntry> script;
-
-        friend bool operator==(const Rest&, const Rest&) = default;
-    };
-
     std::optional<std::int32_t> brickCount;
     std::optional<std::int32_t> maxWeight;
     std::optional<std::int32_t> speed;
-    std::optional<Rest> rest;
+    std::optional<bool> scriptVisible;
 
     friend bool operator==(const ReadSettings&, const ReadSettings&) = default;
 };
 
-// Fills the buffer from the file's next bytes and tells how many it gave: fewer only at the
-// end of the file or on a failure.
-using ByteSource = std::function<std::size_t(std::span<std::uint8_t> into)>;
+// Where the reader takes the file's bytes from.
+struct ByteSource {
+    // Fills the buffer from the next bytes and tells how many it gave: fewer only at the
+    // end of the file or on a failure.
+    std::function<std::size_t(std::span<std::uint8_t> into)> read;
+    // Passes over the next bytes; false when the file holds fewer.
+    std::function<bool(std::uint64_t count)> skip;
+};
 
-// Never trusts the stored entry count: the entries are read in bounded chunks, so no more
-// is allocated than the file really holds.
+// The stored program is not given back: the game starts with the empty program in any case.
+// So however long it is, only its frame is read: the entry count, the header and "початок"
+// first and "кінець" last, where the file must hold them. Time and memory stay the same for
+// a file of any size, and a false count costs nothing.
 ReadSettings decodeSettings(const ByteSource& source);
 ReadSettings decodeSettings(std::span<const std::uint8_t> bytes);
-
-// Header "Програма:" first, "початок" second, "кінець" last, only crane commands between.
-bool hasSkeletonShape(std::span<const StoredEntry> script);
 
 } // namespace settings

@@ -2,9 +2,8 @@
 
 #include "SettingsCodec.h"
 #include "TfmParams.h"
+#include "platform/GameFile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QSlider>
 #include <algorithm>
 
@@ -21,15 +20,6 @@ std::vector<StoredEntry> toStored(const std::vector<script::TCommand>& script) {
     return stored;
 }
 
-std::vector<script::TCommand> fromStored(const std::vector<StoredEntry>& stored) {
-    std::vector<script::TCommand> script;
-    script.reserve(stored.size());
-    std::ranges::transform(stored, std::back_inserter(script), [](const StoredEntry& e) {
-        return script::TCommand{e.code, e.arg};
-    });
-    return script;
-}
-
 // Reads the file's next bytes until the buffer is full, the file ends or reading fails.
 std::size_t readFrom(QFile& file, std::span<std::uint8_t> into) {
     std::size_t done = 0;
@@ -44,6 +34,12 @@ std::size_t readFrom(QFile& file, std::span<std::uint8_t> into) {
     return done;
 }
 
+bool skipIn(QFile& file, std::uint64_t count) {
+    const qint64 left = file.size() - file.pos();
+    return left >= 0 && count <= static_cast<std::uint64_t>(left) &&
+           file.seek(file.pos() + static_cast<qint64>(count));
+}
+
 } // namespace
 
 void SaveSettings(const SettingsContext& context, const QString& path) {
@@ -52,25 +48,17 @@ void SaveSettings(const SettingsContext& context, const QString& path) {
                                   toStored(context.script())};
     const std::vector<std::uint8_t> bytes = encodeSettings(settings);
 
-    // The new file is written beside the old one and takes its place only when complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return;
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    // A short final flush (a full disk) is not remembered by the commit, so it is checked here.
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
-        file.cancelWriting();
-    }
-    // Drops the new file after any failure; the old one then stays as it was.
+    platform::GameFileReplacement file(path);
+    file.write(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     file.commit();
 }
 
 void LoadSettings(const SettingsContext& context, const QString& path) {
     ReadSettings read;
-    if (QFile file(path); file.open(QIODevice::ReadOnly)) {
+    if (const std::unique_ptr<QFile> file = platform::openGameFile(path)) {
         read =
-            decodeSettings([&file](std::span<std::uint8_t> into) { return readFrom(file, into); });
+            decodeSettings({[&file](std::span<std::uint8_t> into) { return readFrom(*file, into); },
+                            [&file](std::uint64_t count) { return skipIn(*file, count); }});
     }
 
     // Through the fields, which bring each value into range and keep the weight reachable.
@@ -84,18 +72,9 @@ void LoadSettings(const SettingsContext& context, const QString& path) {
     if (read.speed) {
         params.tbSpeed->setValue(*read.speed);
     }
-
-    if (!read.rest) {
-        context.resetScript();
-        return;
+    if (read.scriptVisible) {
+        context.showScript(*read.scriptVisible);
     }
-    // A file without entries is whole; the script it leaves is the skeleton.
-    if (read.rest->script.empty()) {
-        context.resetScript();
-    } else {
-        context.loadScript(fromStored(read.rest->script));
-    }
-    context.showScript(read.rest->scriptVisible);
 }
 
 } // namespace settings

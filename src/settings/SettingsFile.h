@@ -16,10 +16,6 @@ struct SettingsContext {
     std::function<bool()> scriptVisible;
     std::function<void(bool visible)> showScript;
     std::function<std::vector<script::TCommand>()> script;
-    // Replaces the store with a script of the skeleton's shape, rebuilds the list and
-    // selects "початок" for the bare skeleton, else the header.
-    std::function<void(const std::vector<script::TCommand>&)> loadScript;
-    std::function<void()> resetScript;
 };
 
 // In the working directory, beside the program's other files.
@@ -28,11 +24,14 @@ inline QString settingsFileName() {
 }
 
 // Writes the panel's readings, the script window's visibility and the script. The old file
-// is replaced only by a whole new one; a file that cannot be written stays as it was.
+// is replaced only by a whole new one; a file that cannot be written stays as it was, and so
+// does anything but a regular file at the path.
 void SaveSettings(const SettingsContext& context, const QString& path = settingsFileName());
 
-// Gives the stored values to the panel's fields as they are read; the script and the script
-// window's visibility only when the whole file is sound, otherwise the script is reset.
+// Gives the stored values to the panel's fields as they are read, and the script window's
+// visibility when the whole file is sound. The stored script is left in the file: the game
+// starts with the empty program whatever the file holds. Only a regular file is read, in
+// the same few steps however large it is.
 void LoadSettings(const SettingsContext& context, const QString& path = settingsFileName());
 
 } // namespace settings

@@ -4,28 +4,53 @@
 
 #include "controls/Artwork.h"
 #include "controls/ArtworkCache.h"
+#include "support/FifoRescue.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using controls::kSpriteCount;
 using controls::Sprite;
 
 namespace {
 
-// The header: 16 bytes of magic, a 32-byte key, the number of images at 48 and their
-// sizes from 52; the first image (the backdrop) starts on the next 16-byte boundary.
+// The header: 16 bytes of magic, a 32-byte key, the number of images at 48, their sizes
+// from 52 and the pixels' 8-byte checksum after them; the first image (the backdrop)
+// starts on the next 16-byte boundary.
+constexpr qsizetype kKeyAt = 16;
+constexpr qsizetype kKeySize = 32;
 constexpr qsizetype kCountAt = 48;
 constexpr qsizetype kSizesAt = 52;
 
-qsizetype firstPixelAt(const QByteArray& file) {
+qsizetype imageCount(const QByteArray& file) {
     quint32 count = 0;
     std::memcpy(&count, file.constData() + kCountAt, sizeof count);
-    return (kSizesAt + 8 * qsizetype{count} + 15) / 16 * 16;
+    return count;
+}
+
+QList<QSize> storedSizes(const QByteArray& file) {
+    QList<QSize> sizes;
+    for (qsizetype i = 0; i < imageCount(file); ++i) {
+        quint32 size[2] = {};
+        std::memcpy(size, file.constData() + kSizesAt + 8 * i, sizeof size);
+        sizes.append(QSize(static_cast<int>(size[0]), static_cast<int>(size[1])));
+    }
+    return sizes;
+}
+
+qsizetype checksumAt(const QByteArray& file) {
+    return kSizesAt + 8 * imageCount(file);
+}
+
+qsizetype firstPixelAt(const QByteArray& file) {
+    return (checksumAt(file) + 8 + 15) / 16 * 16;
 }
 
 bool sameImage(const QImage& a, const QImage& b) {
@@ -77,6 +102,12 @@ class TestArtworkCache : public QObject {
 
 private slots:
     void laterStartsTakeTheArtworkFromTheFile();
+    void aFileChangedUnderTheGameCannotCrashIt_data();
+    void aFileChangedUnderTheGameCannotCrashIt();
+    void wrongPixelsAreDrawnAnewAndReplaced_data();
+    void wrongPixelsAreDrawnAnewAndReplaced();
+    void aNameThatIsNotARegularFileIsNeitherReadNorReplaced_data();
+    void aNameThatIsNotARegularFileIsNeitherReadNorReplaced();
     void aFileNotForThisArtworkIsDrawnAnew_data();
     void aFileNotForThisArtworkIsDrawnAnew();
     void eachRatioHasItsOwnFile();
@@ -98,16 +129,146 @@ void TestArtworkCache::laterStartsTakeTheArtworkFromTheFile() {
         QVERIFY(sameArtwork(second, drawn));
     }
 
-    // A pixel changed in the file shows in the next start's backdrop: it was read, not drawn.
-    QByteArray bytes = contents(path);
+    // A pixel changed in the stored pictures shows in the next start's backdrop: it was read,
+    // not drawn.
+    const QByteArray file = contents(path);
+    const controls::ArtworkCache cache(folder.path(), 1.0, file.mid(kKeyAt, kKeySize));
+    std::optional<QList<QImage>> stored = cache.load(storedSizes(file));
+    QVERIFY(stored.has_value());
     const QRgb marked = qRgba(1, 2, 3, 255);
-    std::memcpy(bytes.data() + firstPixelAt(bytes), &marked, sizeof marked);
-    write(path, bytes);
+    (*stored)[0].setPixel(0, 0, marked);
+    cache.store(*stored);
     const controls::Artwork third(1.0, folder.path());
     QCOMPARE(third.picture(Sprite::Backdrop).frameImage(0).pixel(0, 0), marked);
     QCOMPARE(drawn.picture(Sprite::Backdrop).frameImage(0).pixel(0, 0) == marked, false);
 }
 
+// Another program cuts the file short or writes it anew while the game shows its pictures:
+// the game keeps them, whole.
+void TestArtworkCache::aFileChangedUnderTheGameCannotCrashIt_data() {
+    QTest::addColumn<std::function<void(const QString&)>>("change");
+
+    QTest::addRow("cut to nothing")
+        << std::function([](const QString& path) { QVERIFY(QFile::resize(path, 0)); });
+    QTest::addRow("cut to 100000 bytes")
+        << std::function([](const QString& path) { QVERIFY(QFile::resize(path, 100000)); });
+    // As `cp` does it: emptied, then filled again.
+    QTest::addRow("the same bytes copied over it in place")
+        << std::function([](const QString& path) {
+               const QByteArray bytes = contents(path);
+               write(path, bytes);
+           });
+}
+
+void TestArtworkCache::aFileChangedUnderTheGameCannotCrashIt() {
+    QFETCH(std::function<void(const QString&)>, change);
+    const QTemporaryDir folder;
+    { const controls::Artwork first(1.0, folder.path()); }
+    const controls::Artwork cached(1.0, folder.path());
+
+    change(cachePath(folder, 1.0));
+
+    // Every pixel of every picture is looked at, as the repaints of the scene would.
+    QVERIFY(sameArtwork(cached, controls::Artwork(1.0)));
+}
+
+void TestArtworkCache::wrongPixelsAreDrawnAnewAndReplaced_data() {
+    QTest::addColumn<std::function<void(QByteArray&)>>("spoil");
+
+    QTest::addRow("one pixel of the backdrop") << std::function(
+        [](QByteArray& b) { b[firstPixelAt(b) + 4] = char(b[firstPixelAt(b) + 4] ^ 0x10); });
+    QTest::addRow("one bit of the last picture")
+        << std::function([](QByteArray& b) { b[b.size() - 32] = char(b[b.size() - 32] ^ 1); });
+    QTest::addRow("the pixels zeroed") << std::function([](QByteArray& b) {
+        std::memset(b.data() + firstPixelAt(b), 0,
+                    static_cast<std::size_t>(b.size() - firstPixelAt(b)));
+    });
+    QTest::addRow("noise over the pixels") << std::function([](QByteArray& b) {
+        QRandomGenerator noise(7);
+        for (qsizetype i = firstPixelAt(b); i < b.size(); ++i) {
+            b[i] = static_cast<char>(noise.bounded(256));
+        }
+    });
+    // Two neighbours that differ trade places: every byte is still there.
+    QTest::addRow("two pixels swapped") << std::function([](QByteArray& b) {
+        qsizetype at = firstPixelAt(b);
+        while (b.mid(at, 4) == b.mid(at + 4, 4)) {
+            at += 4;
+        }
+        const QByteArray first = b.mid(at, 4);
+        b.replace(at, 4, b.mid(at + 4, 4));
+        b.replace(at + 4, 4, first);
+    });
+    QTest::addRow("the checksum changed")
+        << std::function([](QByteArray& b) { b[checksumAt(b)] = char(b[checksumAt(b)] ^ 1); });
+}
+
+void TestArtworkCache::wrongPixelsAreDrawnAnewAndReplaced() {
+    QFETCH(std::function<void(QByteArray&)>, spoil);
+    const QTemporaryDir folder;
+    { const controls::Artwork first(1.0, folder.path()); }
+    const QString path = cachePath(folder, 1.0);
+    const QByteArray good = contents(path);
+    QByteArray spoiled = good;
+    spoil(spoiled);
+    QVERIFY(spoiled != good);
+    write(path, spoiled);
+
+    const controls::Artwork next(1.0, folder.path());
+    QVERIFY(sameArtwork(next, controls::Artwork(1.0)));
+    QCOMPARE(contents(path), good); // repaired for the starts after
+}
+
+// The cache is the game's own file: a link, a FIFO or a folder in its place is not read
+// (nothing blocks, nothing is taken from elsewhere) and is left as it stands.
+void TestArtworkCache::aNameThatIsNotARegularFileIsNeitherReadNorReplaced_data() {
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("a link to a cache file elsewhere") << "link";
+    QTest::newRow("a link to /dev/zero") << "/dev/zero";
+    QTest::newRow("a FIFO") << "FIFO";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestArtworkCache::aNameThatIsNotARegularFileIsNeitherReadNorReplaced() {
+    QFETCH(QString, kind);
+    const QTemporaryDir folder;
+    const QTemporaryDir elsewhere;
+    // A cache file elsewhere with one pixel marked, which must not show.
+    { const controls::Artwork first(1.0, elsewhere.path()); }
+    const QString other = cachePath(elsewhere, 1.0);
+    QByteArray marked = contents(other);
+    marked[firstPixelAt(marked)] = char(marked[firstPixelAt(marked)] ^ 0x55);
+    write(other, marked);
+    const QString path = cachePath(folder, 1.0);
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == u"link") {
+        QVERIFY(QFile::link(other, path));
+    } else if (kind == u"FIFO") {
+        QCOMPARE(mkfifo(name.constData(), 0644), 0);
+    } else if (kind == u"folder") {
+        QVERIFY(QDir(folder.path()).mkdir(QFileInfo(path).fileName()));
+    } else {
+        QVERIFY(QFile::link(kind, path));
+    }
+    struct stat before {};
+    QCOMPARE(lstat(name.constData(), &before), 0);
+
+    std::optional<controls::Artwork> artwork;
+    {
+        // Were the FIFO opened, the game would wait for a writer for ever; this one comes.
+        const FifoRescue rescue(path, contents(other));
+        artwork.emplace(1.0, folder.path());
+        QVERIFY2(!rescue.rescued(), "the FIFO was opened for reading");
+    }
+
+    QVERIFY(sameArtwork(*artwork, controls::Artwork(1.0)));
+    struct stat after {};
+    QCOMPARE(lstat(name.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(contents(other), marked);
+}
 void TestArtworkCache::aFileNotForThisArtworkIsDrawnAnew_data() {
     QTest::addColumn<std::function<void(QByteArray&)>>("spoil");
     QTest::addRow("empty") << std::function([](QByteArray& b) { b.clear(); });
@@ -165,7 +326,7 @@ void TestArtworkCache::picturesOutliveTheirFile() {
     }
     const QString path = cachePath(folder, 1.0);
     QByteArray other = contents(path);
-    other[20] = char(other[20] ^ 1);
+    other[kKeyAt] = char(other[kKeyAt] ^ 1);
     write(path, other);
     { const controls::Artwork redrawn(1.0, folder.path()); }
     QVERIFY(QFile::remove(path));
