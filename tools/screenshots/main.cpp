@@ -1,4 +1,5 @@
-// Stages a few scenes of the game and saves the main window of each as a PNG file.
+// Stages a few scenes of the game and saves the main window of each as a PNG file: the
+// README's pictures, and a few more for reviewing the artwork in play.
 //   screenshots [--suffix TEXT] OUT_DIR [SCENE...]
 // Every scene is played on a fresh program with a manual clock, through the same keys and
 // clicks a pupil would use, so the pictures come out the same on every run. The window is
