@@ -1,4 +1,5 @@
-// Stages a few scenes of the game and saves the main window of each as a PNG file.
+// Stages a few scenes of the game and saves the main window of each as a PNG file: the
+// README's pictures, and a few more for reviewing the artwork in play.
 //   screenshots [--suffix TEXT] OUT_DIR [SCENE...]
 // Every scene is played on a fresh program with a manual clock, through the same keys and
 // clicks a pupil would use, so the pictures come out the same on every run. The window is
@@ -30,11 +31,13 @@ using namespace script;
 namespace {
 
 using Lines = QList<QPair<int, int>>;
+using Piles = std::array<std::vector<int>, 3>;
 
-// One task for every scene, so that the pictures tell one story. The quay piles, bottom
-// crate first: 4 + 2 + 2 go into one hold and 5 + 3 into the other.
-const std::array<std::vector<int>, 3> kTask{std::vector<int>{2, 4}, {5}, {3, 2}};
-constexpr int kTaskCrates = 5;
+// One task for the README's scenes, so that the pictures tell one story. The quay piles,
+// bottom crate first: 4 + 2 + 2 go into one hold and 5 + 3 into the other.
+const Piles kTask{std::vector<int>{2, 4}, {5}, {3, 2}};
+// Six crates, the most a task has, with two-digit weights: 12 + 5 + 3 and 9 + 7 + 4.
+const Piles kFullTask{std::vector<int>{12, 9}, {7, 5}, {4, 3}};
 
 // Moves the crane to a column with the arrow keys.
 void keysTo(TestProgram& t, int column) {
@@ -165,6 +168,63 @@ QImage departureScene(TestProgram& t) {
     return grabWindow(t);
 }
 
+// The balanced ship sailing off, caught when part of it has passed the window's right edge:
+// bow first, its crates in the holds, the foam travelling with it.
+QImage departingScene(TestProgram& t) {
+    carryByKeys(t, 1, 9);
+    carryByKeys(t, 1, 10);
+    carryByKeys(t, 2, 5);
+    carryByKeys(t, 3, 11);
+    carryByKeys(t, 3, 6);
+    // Where the ship's left edge stands in the picture: its bow already past the edge.
+    constexpr int kShipLeft = 420;
+    std::optional<QImage> shot;
+    platform::PeriodicTimer watch(t.clock, 5, [&] {
+        if (!shot && t->fmMain.scene.ImgBoat.left() >= kShipLeft) {
+            shot = grabWindow(t);
+        }
+    });
+    watch.setEnabled(true);
+    t.click(t->fmMain.scene.ImgSnubber);
+    watch.setEnabled(false);
+    expect(shot.has_value() && !t->state.InPort, "the ship did not sail");
+    return *shot;
+}
+
+// Two crates let go over the sea, floating where they fell: one past the ship's bow, one
+// thrown out of the funnel.
+QImage lostScene(TestProgram& t) {
+    const auto dropAt = [&](int from, int to) {
+        keysTo(t, from);
+        t.key(Qt::Key_Down);
+        t.key(Qt::Key_Space);
+        t.key(Qt::Key_Up);
+        keysTo(t, to);
+        t.key(Qt::Key_Space);
+    };
+    dropAt(3, 13);
+    dropAt(3, 8);
+    expect(t->harbour.LostBricks.size() == 2 && !t->harbour.Carried,
+           "the crates were not lost as planned");
+    return grabWindow(t);
+}
+
+// All six crates aboard, the right hold the heavier: the ship at its deepest, heeled
+// towards the bollard, its rope still made fast.
+QImage heeledScene(TestProgram& t) {
+    // 9, 12 and 5 into the right hold, 7, 3 and 4 into the left.
+    carryByKeys(t, 1, 9);
+    carryByKeys(t, 1, 10);
+    carryByKeys(t, 2, 11);
+    carryByKeys(t, 2, 5);
+    carryByKeys(t, 3, 6);
+    carryByKeys(t, 3, 7);
+    const harbour::Harbour& h = t->harbour;
+    expect(h.CountBricks(5, 11) == 6 && h.Tilt() == 1 && t->state.InPort,
+           "the ship is not loaded as planned");
+    return grabWindow(t);
+}
+
 // The parameters panel open above its button.
 QImage paramsScene(TestProgram& t) {
     t.click(t->fmMain.scene.btParams);
@@ -175,12 +235,28 @@ QImage paramsScene(TestProgram& t) {
 struct Staging {
     const char* name;
     std::function<QImage(TestProgram&)> stage;
+    const Piles& task = kTask;
 };
 
 const Staging kScenes[] = {
-    {"start", startScene}, {"recording", recordingScene}, {"play", playScene},
-    {"run", runScene},     {"departure", departureScene}, {"params", paramsScene},
+    {"start", startScene},
+    {"recording", recordingScene},
+    {"play", playScene},
+    {"run", runScene},
+    {"departure", departureScene},
+    {"params", paramsScene},
+    {"departing", departingScene},
+    {"lost", lostScene},
+    {"heeled", heeledScene, kFullTask},
 };
+
+int crateCount(const Piles& piles) {
+    int count = 0;
+    for (const auto& pile : piles) {
+        count += static_cast<int>(pile.size());
+    }
+    return count;
+}
 
 // Whatever the game draws at random (the first task before it is replaced, the way lost
 // crates fall) comes out the same on every run.
@@ -268,8 +344,8 @@ int main(int argc, char* argv[]) {
     for (const Staging* scene : chosen) {
         TestProgram t(kSeed);
         // The parameters panel then reads what the scene shows.
-        t->fmParams->seBrickCount->setValue(kTaskCrates);
-        t.layOut(kTask);
+        t->fmParams->seBrickCount->setValue(crateCount(scene->task));
+        t.layOut(scene->task);
         QImage image;
         QString fault;
         platform::runGuarded([&] {
