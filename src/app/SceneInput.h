@@ -43,7 +43,8 @@ public:
     SceneInput(SceneInput&&) = delete;
     SceneInput& operator=(SceneInput&&) = delete;
 
-    // Lights an image or puts it back to rest, while the ship is in port and nothing blinks.
+    // Lights an image under the pointer while the ship is in port and nothing blinks, and
+    // puts it back to rest otherwise; a blinking or disabled picture is left alone.
     void SetHover(platform::ImageControl& image, bool on);
     // Sends the ship off once every brick is aboard; acts at any moment.
     void ImgSnubberClick();
@@ -56,6 +57,8 @@ protected:
 
 private:
     void FilterMessage(QEvent& event);
+    // Both pictures as the pointer, the ship and the blinking now ask.
+    void restLights();
 
     Parts p_;
 };
