@@ -19,8 +19,8 @@ SceneInput::SceneInput(Parts parts) : p_(std::move(parts)) {
     scene.ImgSnubber.onClick = [this] { ImgSnubberClick(); };
     scene.ImgRing.onClick = [this] { ImgRingClick(); };
     // A picture whose blinking stops comes to rest, lit only under the pointer.
-    p_.fmMain.SnubberBlinkTimer.onStopped = [this] { restLights(); };
-    p_.fmMain.RingBlinkTimer.onStopped = [this] { restLights(); };
+    p_.fmMain.SnubberBlinkTimer.onStopped = [this] { lightUnder(p_.fmMain.hoveredControl()); };
+    p_.fmMain.RingBlinkTimer.onStopped = [this] { lightUnder(p_.fmMain.hoveredControl()); };
     p_.fmMain.installEventFilter(this);
 }
 
@@ -29,22 +29,27 @@ SceneInput::~SceneInput() {
     p_.fmMain.RingBlinkTimer.onStopped = nullptr;
 }
 
-void SceneInput::restLights() {
+void SceneInput::lightUnder(const platform::GraphicControl* under) {
     controls::Scene& scene = p_.fmMain.scene;
-    const platform::GraphicControl* under = p_.fmMain.hoveredControl();
     SetHover(scene.ImgSnubber, under == &scene.ImgSnubber && scene.ImgSnubber.isEnabled());
     SetHover(scene.ImgRing, under == &scene.ImgRing && scene.ImgRing.isEnabled());
 }
 
 bool SceneInput::eventFilter(QObject* watched, QEvent* event) {
-    // Only the main window's own area: not a click passed up from a panel's label.
-    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (mouse != nullptr && p_.fmMain.childAt(mouse->position().toPoint()) != nullptr) {
+    if (watched != &p_.fmMain) {
         return false;
     }
-    if (watched == &p_.fmMain) {
-        platform::runGuarded([this, event] { FilterMessage(*event); });
-    }
+    // Only the main window's own area: not a click passed up from a panel's label.
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    const bool overAPanel =
+        mouse != nullptr && p_.fmMain.childAt(mouse->position().toPoint()) != nullptr;
+    platform::runGuarded([&] {
+        if (event->type() == QEvent::Leave || (overAPanel && event->type() == QEvent::MouseMove)) {
+            lightUnder(nullptr); // the pointer has left the scene: nothing of it is lit
+        } else if (!overAPanel) {
+            FilterMessage(*event);
+        }
+    });
     return false; // the window then handles the event as usual
 }
 
@@ -52,10 +57,7 @@ void SceneInput::FilterMessage(QEvent& event) {
     controls::Scene& scene = p_.fmMain.scene;
     // The lights follow the pointer during a run too, so that none is left lit behind it.
     if (event.type() == QEvent::MouseMove) {
-        const auto* target =
-            p_.fmMain.controlAt(static_cast<QMouseEvent&>(event).position().toPoint());
-        SetHover(scene.ImgSnubber, target == &scene.ImgSnubber && scene.ImgSnubber.isEnabled());
-        SetHover(scene.ImgRing, target == &scene.ImgRing && scene.ImgRing.isEnabled());
+        lightUnder(p_.fmMain.controlAt(static_cast<QMouseEvent&>(event).position().toPoint()));
         return;
     }
     if (p_.state.Running) {

@@ -7,8 +7,9 @@ namespace harbour {
 class Harbour;
 }
 namespace platform {
+class GraphicControl;
 class ImageControl;
-}
+} // namespace platform
 namespace settings {
 class TfmParams;
 }
@@ -57,8 +58,8 @@ protected:
 
 private:
     void FilterMessage(QEvent& event);
-    // Both pictures as the pointer, the ship and the blinking now ask.
-    void restLights();
+    // Both pictures as the pointer (over `under`), the ship and the blinking now ask.
+    void lightUnder(const platform::GraphicControl* under);
 
     Parts p_;
 };
