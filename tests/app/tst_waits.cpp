@@ -186,8 +186,13 @@ void TestWaits::heldStopButtonNeverStartsTheProgramAgain() {
 
     int starts = 0;
     bool pressed = false;
+    std::uint32_t releasedAt = 0;
     bool everLowered = false;
     platform::PeriodicTimer watch(t.clock, 10, [&] {
+        // Messages are answered with the right button, never while the stop button is held.
+        if (t->balloon.IsShown() && pressed && t.clock.ticks() > releasedAt + 100) {
+            QTest::mouseClick(t->fmMain.windowHandle(), Qt::RightButton, {}, TestProgram::kSky);
+        }
         everLowered = everLowered || t->harbour.HookLowered;
         if (t->fmScript->lbScript->itemIndex() == 1 && t->state.Running) {
             starts += t->state.ProgramFinished ? 0 : 1;
@@ -196,15 +201,14 @@ void TestWaits::heldStopButtonNeverStartsTheProgramAgain() {
                                         : t->harbour.CranePos == 14 && s.ImgHook.left() < 600;
         if (!pressed && due) {
             pressed = true;
+            releasedAt = t.clock.ticks() + static_cast<std::uint32_t>(heldMs);
             t.holdLater(0, s.btExecScript.geometry().center(), static_cast<std::uint32_t>(heldMs));
         }
     });
     watch.setEnabled(true);
-    t.dismissEvery(900);
     t.holdLater(0, s.btExecScript.geometry().center(), 40);
     settle(t, 12000);
     watch.setEnabled(false);
-    t.dismissEvery(0);
 
     QVERIFY(pressed);
     QVERIFY(!t->state.Running);
@@ -212,7 +216,7 @@ void TestWaits::heldStopButtonNeverStartsTheProgramAgain() {
     QVERIFY(!everLowered);              // the line after the stopped one never ran
     QCOMPARE(s.btExecScript.caption(), QStringLiteral("Виконати програму"));
     QVERIFY(s.btExecScript.isEnabled());
-    QCOMPARE(t->fmScript->lbScript->itemIndex(), duringTheError ? 2 : 2);
+    QCOMPARE(t->fmScript->lbScript->itemIndex(), 2); // the line the stop came on
     QVERIFY(starts > 0);
 }
 

@@ -736,6 +736,12 @@ void Monkey::deliver(const Event& e) {
         break;
     case Kind::PanelEscape:
         if (openParameters(e)) {
+            // Often with a line of the notepad clicked first, so that its list has the keys.
+            if (p.fmScript->isVisible() && e.pick % 2 == 0) {
+                const QRect list = rectOf(p.fmScript->lbScript);
+                click(within(list, e.gx, 0.05 + 0.2 * e.gy), Qt::LeftButton, false,
+                      QStringLiteral("a line of the notepad"));
+            }
             key(Qt::Key_Escape, {}, QStringLiteral("with the parameters shown"));
         }
         break;
@@ -879,6 +885,16 @@ void Monkey::deliverHeldKey(const Event& e) {
 // button, the restart button and the ring.
 void Monkey::deliverImpatience(const Event& e) {
     controls::Scene& scene = program().fmMain.scene;
+    const app::Program& p = program();
+    if (p.state.InPort && p.harbour.AllLoaded() && e.pick % 4 == 0) {
+        if (e.pick % 8 == 0) {
+            key(Qt::Key_Return, {}, QStringLiteral("impatient, all aboard"));
+        } else {
+            click(on(scene.ImgSnubber, e.fx, e.fy), Qt::LeftButton, false,
+                  QStringLiteral("impatient, all aboard, cast off"));
+        }
+        return;
+    }
     const int r = e.pick % 1000;
     if (r < 940) {
         click(kSky, Qt::RightButton, false, QStringLiteral("wait"));
@@ -939,6 +955,12 @@ void Monkey::deliverGuided(const Event& e) {
         return;
     }
     if (h.AllLoaded()) {
+        // Now and then the hook goes down once more first, and the ship is sent off while it
+        // is still on its way.
+        if (!h.HookLowered && e.pick % 3 == 0) {
+            key(Qt::Key_Down, {}, QStringLiteral("guided, all aboard, lower once more"));
+            return;
+        }
         click(on(scene.ImgSnubber, e.fx, e.fy), Qt::LeftButton, false,
               QStringLiteral("guided, cast off"));
         return;
