@@ -17,11 +17,13 @@ QString Balloon::Text() const {
 
 void Balloon::ShowBalloon(const QString& text, bool wait) {
     const BusyScope busy(p_.state);
+    // The text (which names the label for a screen reader) comes before the label is shown,
+    // so that the notice of its showing carries the new message, not the last one.
+    p_.scene.LblMessage.setText(text);
     p_.scene.ImgMessage.show();
     p_.scene.ImgMessage.bringToFront();
     p_.scene.LblMessage.show();
     p_.scene.LblMessage.bringToFront();
-    p_.scene.LblMessage.setText(text);
     // A screen reader reads the message out as it appears.
     p_.scene.LblMessage.notifyAccessibility(QAccessible::Alert);
     if (wait) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace app {
 
@@ -18,13 +19,24 @@ struct GameState {
     bool ProgramFaulted = false;
     // The script is more than its three fixed lines.
     bool ScriptReady = false;
+
+    // Lays out the task again (the same or the new one) for a restart or new task asked for
+    // during an action; set by the program, it does nothing while the program closes.
+    std::function<void()> CarryOutRequest;
 };
 
-// Holds one unit of BusyDepth for its lifetime, however the scope is left.
+// One action under way (a crane command, a message that waits, a drop, a voyage): holds one
+// unit of BusyDepth for its lifetime, however the scope is left. When the outermost action
+// ends, a restart or new task asked for meanwhile is carried out there and then, so that it
+// never lands inside a later command.
 class BusyScope {
 public:
     explicit BusyScope(GameState& state) : state_(state) { ++state_.BusyDepth; }
-    ~BusyScope() { --state_.BusyDepth; }
+    ~BusyScope() {
+        if (--state_.BusyDepth == 0 && state_.AbortRequested && state_.CarryOutRequest) {
+            state_.CarryOutRequest();
+        }
+    }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
     BusyScope(BusyScope&&) = delete;

@@ -55,11 +55,14 @@ bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
 bool KeyboardInput::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
     if (p_.fmParams.isVisible()) {
         if (isEnter(key)) {
+            // As "Почати з початку": at once, or at the end of the step of an action under way.
             if (p_.controlPanel.SceneUntouched()) {
-                p_.game.ResetScene();
+                p_.game.btRestartClick();
             }
         } else if (key == Qt::Key_Escape) {
+            // Spent on the panel: it must not reach a control that would close the game.
             p_.fmParams.hide();
+            return true;
         }
         return false;
     }

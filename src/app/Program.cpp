@@ -34,10 +34,10 @@ Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> 
       controlPanel({fmMain.scene, harbour, state, balloon, *fmScript}), generator(*this->random),
       game({state, fmMain, harbour, hook, balloon, controlPanel, generator, *fmParams}),
       mishaps({fmMain.scene, fmMain.places, harbour, motion, state, balloon, controlPanel,
-               loop.hints(), fmMain.RingBlinkTimer, *this->random, [this] { game.ResetScene(); },
+               loop.hints(), fmMain.RingBlinkTimer, *this->random,
                [this] { return fmMain.width(); }}),
       crane({fmMain.scene, fmMain.places, harbour, hook, mishaps, motion, state, balloon,
-             controlPanel, [this] { game.ResetScene(); }}),
+             controlPanel}),
       panelInput({controlPanel, state, crane, *fmScript, *fmParams}),
       runner({state, controlPanel, *fmScript, balloon, crane, mishaps, harbour, fmMain.scene,
               fmMain.SnubberBlinkTimer}),
@@ -46,6 +46,11 @@ Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> 
       keyboardInput(
           {fmMain, state, harbour, hook, crane, controlPanel, game, runner, sceneInput, *fmParams}),
       inputWait(loop) {
+    state.CarryOutRequest = [this] {
+        if (!loop.isTerminating()) {
+            game.ResetScene();
+        }
+    };
     script::ScriptContext& scriptContext = fmScript->context();
     scriptContext.SetMode = [this](int mode) {
         controlPanel.SetMode(static_cast<std::uint8_t>(mode));

@@ -18,28 +18,51 @@ SceneInput::SceneInput(Parts parts) : p_(std::move(parts)) {
     controls::Scene& scene = p_.fmMain.scene;
     scene.ImgSnubber.onClick = [this] { ImgSnubberClick(); };
     scene.ImgRing.onClick = [this] { ImgRingClick(); };
+    // A picture whose blinking stops comes to rest, lit only under the pointer.
+    p_.fmMain.SnubberBlinkTimer.onStopped = [this] { lightUnder(p_.fmMain.hoveredControl()); };
+    p_.fmMain.RingBlinkTimer.onStopped = [this] { lightUnder(p_.fmMain.hoveredControl()); };
     p_.fmMain.installEventFilter(this);
 }
 
-SceneInput::~SceneInput() = default;
+SceneInput::~SceneInput() {
+    p_.fmMain.SnubberBlinkTimer.onStopped = nullptr;
+    p_.fmMain.RingBlinkTimer.onStopped = nullptr;
+}
+
+void SceneInput::lightUnder(const platform::GraphicControl* under) {
+    controls::Scene& scene = p_.fmMain.scene;
+    SetHover(scene.ImgSnubber, under == &scene.ImgSnubber && scene.ImgSnubber.isEnabled());
+    SetHover(scene.ImgRing, under == &scene.ImgRing && scene.ImgRing.isEnabled());
+}
 
 bool SceneInput::eventFilter(QObject* watched, QEvent* event) {
-    // Only the main window's own area: not a click passed up from a panel's label.
-    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (mouse != nullptr && p_.fmMain.childAt(mouse->position().toPoint()) != nullptr) {
+    if (watched != &p_.fmMain) {
         return false;
     }
-    if (watched == &p_.fmMain) {
-        platform::runGuarded([this, event] { FilterMessage(*event); });
-    }
+    // Only the main window's own area: not a click passed up from a panel's label.
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    const bool overAPanel =
+        mouse != nullptr && p_.fmMain.childAt(mouse->position().toPoint()) != nullptr;
+    platform::runGuarded([&] {
+        if (event->type() == QEvent::Leave || (overAPanel && event->type() == QEvent::MouseMove)) {
+            lightUnder(nullptr); // the pointer has left the scene: nothing of it is lit
+        } else if (!overAPanel) {
+            FilterMessage(*event);
+        }
+    });
     return false; // the window then handles the event as usual
 }
 
 void SceneInput::FilterMessage(QEvent& event) {
+    controls::Scene& scene = p_.fmMain.scene;
+    // The lights follow the pointer during a run too, so that none is left lit behind it.
+    if (event.type() == QEvent::MouseMove) {
+        lightUnder(p_.fmMain.controlAt(static_cast<QMouseEvent&>(event).position().toPoint()));
+        return;
+    }
     if (p_.state.Running) {
         return;
     }
-    controls::Scene& scene = p_.fmMain.scene;
     switch (event.type()) {
     case QEvent::KeyPress:
         // Only a key pressed on the main window itself, not one passed up from a panel.
@@ -60,23 +83,22 @@ void SceneInput::FilterMessage(QEvent& event) {
         }
         break;
     }
-    case QEvent::MouseMove: {
-        const auto* target =
-            p_.fmMain.controlAt(static_cast<QMouseEvent&>(event).position().toPoint());
-        SetHover(scene.ImgSnubber, target == &scene.ImgSnubber && scene.ImgSnubber.isEnabled());
-        SetHover(scene.ImgRing, target == &scene.ImgRing && scene.ImgRing.isEnabled());
-        break;
-    }
     default:
         break;
     }
 }
 
 void SceneInput::SetHover(platform::ImageControl& image, bool on) {
-    if (image.isEnabled() && !p_.fmMain.SnubberBlinkTimer.isEnabled() &&
-        !p_.fmMain.RingBlinkTimer.isEnabled() && p_.state.InPort) {
-        crane::SetFrame(image, on ? 1 : 0);
+    const bool snubberBlinks = p_.fmMain.SnubberBlinkTimer.isEnabled();
+    const bool ringBlinks = p_.fmMain.RingBlinkTimer.isEnabled();
+    const bool blinks = &image == &p_.fmMain.scene.ImgSnubber ? snubberBlinks : ringBlinks;
+    // A blinking picture keeps its phase, and the bollard its cast-off rope; otherwise the
+    // picture is lit only under the pointer while the ship is in port and nothing blinks.
+    if (!image.isEnabled() || blinks) {
+        return;
     }
+    const bool lit = on && p_.state.InPort && !snubberBlinks && !ringBlinks;
+    crane::SetFrame(image, lit ? 1 : 0);
 }
 
 void SceneInput::ImgSnubberClick() {

@@ -7,8 +7,9 @@ namespace harbour {
 class Harbour;
 }
 namespace platform {
+class GraphicControl;
 class ImageControl;
-}
+} // namespace platform
 namespace settings {
 class TfmParams;
 }
@@ -43,7 +44,8 @@ public:
     SceneInput(SceneInput&&) = delete;
     SceneInput& operator=(SceneInput&&) = delete;
 
-    // Lights an image or puts it back to rest, while the ship is in port and nothing blinks.
+    // Lights an image under the pointer while the ship is in port and nothing blinks, and
+    // puts it back to rest otherwise; a blinking or disabled picture is left alone.
     void SetHover(platform::ImageControl& image, bool on);
     // Sends the ship off once every brick is aboard; acts at any moment.
     void ImgSnubberClick();
@@ -56,6 +58,8 @@ protected:
 
 private:
     void FilterMessage(QEvent& event);
+    // Both pictures as the pointer (over `under`), the ship and the blinking now ask.
+    void lightUnder(const platform::GraphicControl* under);
 
     Parts p_;
 };

@@ -20,21 +20,19 @@ void Crane::DoCommand(int code, int arg) {
         return;
     }
     try {
-        const Motion::AbortableScope abortable(p_.motion);
+        // The whole command is one action: a restart or new task asked for during it (also
+        // while its error message waits) is carried out as it ends, however it ends.
+        const app::BusyScope busy(p_.state);
         succeeded_ = true;
         dispatch(code & 0xFF, arg);
         if (succeeded_) {
             p_.controlPanel.SetSceneUntouched(false);
         }
     } catch (const platform::SilentAbort&) {
-        if (!p_.state.AbortRequested) {
-            throw; // the program is closing
+        if (p_.motion.closing()) {
+            throw;
         }
-    }
-    // A restart or new task asked for during the command (also while its error message
-    // waited) is carried out now that the command has ended.
-    if (p_.state.AbortRequested && p_.state.BusyDepth == 0) {
-        p_.resetScene();
+        // Cut short by a restart or new task, which has been carried out.
     }
 }
 
@@ -143,6 +141,9 @@ void Crane::GrabBrick() {
         return;
     }
     p_.hook.AnimateGrip(true);
+    if (!h.IsQuay(h.CranePos) && !p_.state.InPort) {
+        return; // the ship set off meanwhile, and the crate went with it
+    }
     h.Carried = std::move(bricks.back());
     bricks.pop_back();
     h.BringCraneToFront();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 namespace app {
 class Balloon;
@@ -37,7 +36,6 @@ public:
         app::GameState& state;
         app::Balloon& balloon;
         app::ControlPanel& controlPanel;
-        std::function<void()> resetScene;
     };
     explicit Crane(Parts parts) : p_(std::move(parts)) {}
 

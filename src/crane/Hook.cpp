@@ -56,9 +56,8 @@ void Hook::FollowHook() {
 }
 
 void Hook::SetGrip(bool closed) {
-    if (closed == gripping_) {
-        return;
-    }
+    // The picture is set even when the flag already agrees: a grip cut short halfway shows
+    // a frame between the two.
     gripping_ = closed;
     SetFrame(p_.scene.ImgHook, closed ? frLast : 0);
 }

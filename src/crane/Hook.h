@@ -41,7 +41,7 @@ public:
     void TravelHook(int direction, int x, int y);
     // Puts the carriage over the hook, its cables reaching down to the hook's top.
     void FollowHook();
-    // Shows the grip open or closed at once.
+    // Shows the grip open or closed at once, whatever frame it showed.
     void SetGrip(bool closed);
     // Plays the grip open or closed.
     void AnimateGrip(bool closed);

@@ -10,7 +10,6 @@
 #include "harbour/RandomSource.h"
 #include "platform/HintSwitch.h"
 #include "platform/PeriodicTimer.h"
-#include "platform/SilentAbort.h"
 
 namespace crane {
 
@@ -100,13 +99,6 @@ void Mishaps::DropIntoFunnel() {
     DropIntoSea(side * speed, -25);
 }
 
-void Mishaps::honourAbortRequest() {
-    if (p_.state.AbortRequested) {
-        p_.resetScene();
-        throw platform::SilentAbort();
-    }
-}
-
 void Mishaps::Capsize() {
     const app::BusyScope busy(p_.state);
     const platform::HintsOff noHints(p_.hints);
@@ -123,8 +115,8 @@ void Mishaps::Capsize() {
         scene.ImgBoat.setTop(scene.ImgBoat.top() + 2);
         scene.ImgTube.setTop(scene.ImgBoat.top() + p_.places.FunnelOffsetY);
         p_.harbour.LayoutBricks();
+        // A restart or new task asked for meanwhile ends the voyage here.
         p_.motion.Pause(50);
-        honourAbortRequest();
     }
     p_.balloon.ShowBalloon(QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."),
                            false);
@@ -143,8 +135,8 @@ void Mishaps::SailAway() {
         scene.ImgTube.setLeft(scene.ImgBoat.left() + p_.places.FunnelOffsetX);
         scene.ImgWaves.setLeft(scene.ImgBoat.left());
         p_.harbour.ShiftBricks(5, 0);
+        // A restart or new task asked for meanwhile ends the voyage here.
         p_.motion.Pause(50);
-        honourAbortRequest();
     }
     p_.balloon.ShowBalloon(QStringLiteral("Вітаю!\rКорабель вирушив з порту."), false);
     p_.ringBlinkTimer.setEnabled(true);

@@ -39,7 +39,6 @@ public:
         platform::HintSwitch& hints;
         platform::PeriodicTimer& ringBlinkTimer;
         harbour::RandomSource& random;
-        std::function<void()> resetScene;
         std::function<int()> clientWidth;
     };
     explicit Mishaps(Parts parts) : p_(std::move(parts)) {}
@@ -56,10 +55,6 @@ public:
     void SailAway();
 
 private:
-    // After each step of a voyage: a restart or new task asked for meanwhile resets the
-    // scene and ends the voyage quietly.
-    void honourAbortRequest();
-
     Parts p_;
 };
 

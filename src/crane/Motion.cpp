@@ -41,9 +41,13 @@ void Motion::Pause(int ms) {
         // program, until something happens (such as the program becoming active again).
         loop_.waitForEvents(due ? std::nullopt : std::optional(end));
     }
-    if (abortable_ > 0 && state_.AbortRequested) {
+    if (state_.AbortRequested) {
         throw platform::SilentAbort();
     }
+}
+
+bool Motion::closing() const {
+    return loop_.isTerminating();
 }
 
 void Motion::PlayToFrame(platform::ImageControl& image, int code, int direction) {

@@ -27,35 +27,20 @@ public:
 
     // Waits `ms` scaled by the speed, handling events meanwhile (at least once, even for a
     // wait of 0), and stands still while the program is not the active application. Ends
-    // the running action with the silent abort when the program is closing, or, inside a
-    // crane command, when the pupil has asked for a restart or a new task.
+    // the running action with the silent abort when the program is closing, or when the
+    // pupil has asked for a restart or a new task: every action ends at the end of its step.
     void Pause(int ms);
+    [[nodiscard]] bool closing() const;
 
     // Shows the frames one by one up to the target, each followed by its own delay.
     void PlayToFrame(platform::ImageControl& image, int code, int direction);
     // Shows `first`, waits its delay, then plays on to `code`.
     void ShowFrameThenPlay(platform::ImageControl& image, int first, int code, int direction);
 
-    // While one of these lives, a pending restart or new-task request ends the action at the
-    // end of its current step.
-    class AbortableScope {
-    public:
-        explicit AbortableScope(Motion& motion) : motion_(motion) { ++motion_.abortable_; }
-        ~AbortableScope() { --motion_.abortable_; }
-        AbortableScope(const AbortableScope&) = delete;
-        AbortableScope& operator=(const AbortableScope&) = delete;
-        AbortableScope(AbortableScope&&) = delete;
-        AbortableScope& operator=(AbortableScope&&) = delete;
-
-    private:
-        Motion& motion_;
-    };
-
 private:
     platform::EventLoop& loop_;
     app::GameState& state_;
     std::function<int()> speed_;
-    int abortable_ = 0;
 };
 
 } // namespace crane

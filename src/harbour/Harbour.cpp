@@ -170,6 +170,11 @@ void Harbour::ShiftBricks(int dx, int dy) {
 }
 
 void Harbour::Rebalance() {
+    // Once a voyage has begun, the ship, its crates and its heel are the voyage's until the
+    // next reset: a command that ends afterwards changes none of them.
+    if (!state_.InPort) {
+        return;
+    }
     const int left = WeightSum(5, 7);
     const int right = WeightSum(9, 11);
     SetTilt((right > left) - (right < left));
@@ -178,7 +183,7 @@ void Harbour::Rebalance() {
     LayoutBricks();
     snubberBlinkTimer_.setEnabled(!state_.Running && Balanced());
     if (!scene_.ImgSnubber.isEnabled()) {
-        crane::SetFrame(scene_.ImgSnubber, state_.InPort ? 0 : 2);
+        crane::SetFrame(scene_.ImgSnubber, 0);
     }
 }
 

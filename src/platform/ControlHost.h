@@ -22,6 +22,8 @@ public:
 
     // The topmost visible, enabled control that accepts the point, or null.
     [[nodiscard]] GraphicControl* controlAt(QPoint pos) const;
+    // The control under the pointer, as last seen; null when the pointer is elsewhere.
+    [[nodiscard]] GraphicControl* hoveredControl() const { return hovered_; }
     // Bottom first.
     [[nodiscard]] const std::vector<GraphicControl*>& stackingOrder() const { return stack_; }
     [[nodiscard]] int stackIndex(const GraphicControl* control) const;

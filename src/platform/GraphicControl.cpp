@@ -43,6 +43,11 @@ void GraphicControl::setEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    // A press held while the control is switched off is spent: its release clicks nothing,
+    // even if the control is back on by then (a run's stop button that turns into Execute).
+    if (!enabled) {
+        leftPressed_ = false;
+    }
     update();
     host_.controlChanged(this);
     notifyAccessibility(QAccessible::StateChanged);
@@ -119,7 +124,6 @@ void GraphicControl::mouseMove(QPoint /*local*/) {}
 void GraphicControl::mouseRelease(Qt::MouseButton button, QPoint local) {
     const bool wasPressed = leftPressed_ && button == Qt::LeftButton;
     leftPressed_ = false;
-    // A control disabled while it was held (as a run's stop button is) does not click.
     if (wasPressed && isEnabled() && acceptsPoint(local)) {
         click();
     }

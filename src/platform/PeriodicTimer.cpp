@@ -9,6 +9,7 @@ PeriodicTimer::PeriodicTimer(Clock& clock, int intervalMs, std::function<void()>
     : clock_(clock), intervalMs_(intervalMs), onTick_(std::move(onTick)) {}
 
 PeriodicTimer::~PeriodicTimer() {
+    onStopped = nullptr;
     setEnabled(false);
 }
 
@@ -21,6 +22,9 @@ void PeriodicTimer::setEnabled(bool enabled) {
         clock_.startTimer(*this);
     } else {
         clock_.stopTimer(*this);
+        if (onStopped) {
+            onStopped();
+        }
     }
 }
 

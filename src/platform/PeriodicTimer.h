@@ -23,6 +23,9 @@ public:
     // Called by the clock when the interval has passed.
     void fire();
 
+    // Called whenever the timer is switched off, so that what it animated can come to rest.
+    std::function<void()> onStopped;
+
 private:
     Clock& clock_;
     int intervalMs_;

@@ -72,6 +72,7 @@ private slots:
     void pressingActsAsTheClick();
     void disabledButtonsSayAndDoNothing();
     void theBalloonIsAnnounced();
+    void theBalloonShowsWithItsNewText();
     void theProgramLinesAreListed();
 };
 
@@ -221,6 +222,25 @@ void TestAccessibility::theBalloonIsAnnounced() {
 
     t->balloon.HideBalloon();
     QVERIFY(t->fmMain.scene.LblMessage.accessibleInterface()->state().invisible);
+}
+
+// Found over AT-SPI: the balloon said it was shown while it still held the previous text.
+void TestAccessibility::theBalloonShowsWithItsNewText() {
+    TestProgram t;
+    t->balloon.ShowBalloon(QStringLiteral("Перше"), false);
+    t->balloon.HideBalloon();
+    notices.clear();
+    t->balloon.ShowBalloon(QStringLiteral("Друге"), false);
+    std::vector<Notice> told;
+    std::copy_if(notices.begin(), notices.end(), std::back_inserter(told), [](const Notice& n) {
+        return n.role == QAccessible::AlertMessage &&
+               (n.type == QAccessible::ObjectShow || n.type == QAccessible::Alert);
+    });
+    QCOMPARE(told.size(), std::size_t{2});
+    QCOMPARE(told.at(0).type, QAccessible::ObjectShow);
+    QCOMPARE(told.at(0).name, QStringLiteral("Друге"));
+    QCOMPARE(told.at(1).type, QAccessible::Alert);
+    QCOMPARE(told.at(1).name, QStringLiteral("Друге"));
 }
 
 void TestAccessibility::theProgramLinesAreListed() {

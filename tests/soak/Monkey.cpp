@@ -18,9 +18,9 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <array>
-#include <optional>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -72,7 +72,9 @@ struct Model {
         }
         return sum;
     }
-    [[nodiscard]] int count(int c) const { return static_cast<int>(columns.at(static_cast<std::size_t>(c)).size()); }
+    [[nodiscard]] int count(int c) const {
+        return static_cast<int>(columns.at(static_cast<std::size_t>(c)).size());
+    }
     // The nearest quay pile that still has a crate, or 0.
     [[nodiscard]] int nearestPile() const {
         int best = 0;
@@ -85,7 +87,8 @@ struct Model {
     }
     // The emptiest column of the lighter hold, the middle one first.
     [[nodiscard]] int lighterHold() const {
-        const std::array<int, 3> hold = weight(5, 7) <= weight(9, 11) ? std::array{6, 5, 7} : std::array{10, 9, 11};
+        const std::array<int, 3> hold =
+            weight(5, 7) <= weight(9, 11) ? std::array{6, 5, 7} : std::array{10, 9, 11};
         int best = hold[0];
         for (const int c : hold) {
             if (count(c) < count(best)) {
@@ -98,25 +101,44 @@ struct Model {
 
 QString keyName(int key) {
     switch (key) {
-    case Qt::Key_Left: return QStringLiteral("Left");
-    case Qt::Key_Right: return QStringLiteral("Right");
-    case Qt::Key_Up: return QStringLiteral("Up");
-    case Qt::Key_Down: return QStringLiteral("Down");
-    case Qt::Key_Space: return QStringLiteral("Space");
-    case Qt::Key_Return: return QStringLiteral("Return");
-    case Qt::Key_Enter: return QStringLiteral("Enter");
-    case Qt::Key_Escape: return QStringLiteral("Esc");
-    case Qt::Key_Tab: return QStringLiteral("Tab");
-    case Qt::Key_Backtab: return QStringLiteral("Backtab");
-    case Qt::Key_Backspace: return QStringLiteral("Backspace");
-    case Qt::Key_Delete: return QStringLiteral("Delete");
-    case Qt::Key_Home: return QStringLiteral("Home");
-    case Qt::Key_End: return QStringLiteral("End");
-    case Qt::Key_PageUp: return QStringLiteral("PageUp");
-    case Qt::Key_PageDown: return QStringLiteral("PageDown");
-    case Qt::Key_Shift: return QStringLiteral("Shift");
-    case Qt::Key_Control: return QStringLiteral("Ctrl");
-    case Qt::Key_Alt: return QStringLiteral("Alt");
+    case Qt::Key_Left:
+        return QStringLiteral("Left");
+    case Qt::Key_Right:
+        return QStringLiteral("Right");
+    case Qt::Key_Up:
+        return QStringLiteral("Up");
+    case Qt::Key_Down:
+        return QStringLiteral("Down");
+    case Qt::Key_Space:
+        return QStringLiteral("Space");
+    case Qt::Key_Return:
+        return QStringLiteral("Return");
+    case Qt::Key_Enter:
+        return QStringLiteral("Enter");
+    case Qt::Key_Escape:
+        return QStringLiteral("Esc");
+    case Qt::Key_Tab:
+        return QStringLiteral("Tab");
+    case Qt::Key_Backtab:
+        return QStringLiteral("Backtab");
+    case Qt::Key_Backspace:
+        return QStringLiteral("Backspace");
+    case Qt::Key_Delete:
+        return QStringLiteral("Delete");
+    case Qt::Key_Home:
+        return QStringLiteral("Home");
+    case Qt::Key_End:
+        return QStringLiteral("End");
+    case Qt::Key_PageUp:
+        return QStringLiteral("PageUp");
+    case Qt::Key_PageDown:
+        return QStringLiteral("PageDown");
+    case Qt::Key_Shift:
+        return QStringLiteral("Shift");
+    case Qt::Key_Control:
+        return QStringLiteral("Ctrl");
+    case Qt::Key_Alt:
+        return QStringLiteral("Alt");
     default:
         break;
     }
@@ -145,33 +167,37 @@ QString modifierNames(Qt::KeyboardModifiers modifiers) {
 
 QString buttonName(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return QStringLiteral("left");
-    case Qt::RightButton: return QStringLiteral("right");
-    default: return QStringLiteral("middle");
+    case Qt::LeftButton:
+        return QStringLiteral("left");
+    case Qt::RightButton:
+        return QStringLiteral("right");
+    default:
+        return QStringLiteral("middle");
     }
 }
 
 // Keys for the parameters' fields: digits most, then the arrows, the editing keys and a
 // few that are not part of a number.
 const std::array kTypingKeys{
-    int(Qt::Key_0), int(Qt::Key_1), int(Qt::Key_2), int(Qt::Key_3), int(Qt::Key_4),
-    int(Qt::Key_5), int(Qt::Key_6), int(Qt::Key_7), int(Qt::Key_8), int(Qt::Key_9),
-    int(Qt::Key_1), int(Qt::Key_2), int(Qt::Key_Up), int(Qt::Key_Down), int(Qt::Key_Up),
-    int(Qt::Key_Down), int(Qt::Key_Backspace), int(Qt::Key_Delete), int(Qt::Key_Backspace),
-    int(Qt::Key_Minus), int(Qt::Key_Plus), int(Qt::Key_A), int(Qt::Key_X), int(Qt::Key_Space),
-    int(Qt::Key_Home), int(Qt::Key_End), int(Qt::Key_Return), int(Qt::Key_Tab),
+    int(Qt::Key_0),         int(Qt::Key_1),      int(Qt::Key_2),         int(Qt::Key_3),
+    int(Qt::Key_4),         int(Qt::Key_5),      int(Qt::Key_6),         int(Qt::Key_7),
+    int(Qt::Key_8),         int(Qt::Key_9),      int(Qt::Key_1),         int(Qt::Key_2),
+    int(Qt::Key_Up),        int(Qt::Key_Down),   int(Qt::Key_Up),        int(Qt::Key_Down),
+    int(Qt::Key_Backspace), int(Qt::Key_Delete), int(Qt::Key_Backspace), int(Qt::Key_Minus),
+    int(Qt::Key_Plus),      int(Qt::Key_A),      int(Qt::Key_X),         int(Qt::Key_Space),
+    int(Qt::Key_Home),      int(Qt::Key_End),    int(Qt::Key_Return),    int(Qt::Key_Tab),
 };
 
 // Keys the game does not use, and the modifiers alone.
 const std::array kOtherKeys{
-    int(Qt::Key_A),      int(Qt::Key_B),         int(Qt::Key_F),        int(Qt::Key_Q),
-    int(Qt::Key_Z),      int(Qt::Key_0),         int(Qt::Key_5),        int(Qt::Key_9),
-    int(Qt::Key_Tab),    int(Qt::Key_Backtab),   int(Qt::Key_Backspace), int(Qt::Key_Delete),
-    int(Qt::Key_Insert), int(Qt::Key_Home),      int(Qt::Key_End),      int(Qt::Key_PageUp),
-    int(Qt::Key_PageDown), int(Qt::Key_F1),      int(Qt::Key_F2),       int(Qt::Key_F4),
-    int(Qt::Key_F5),     int(Qt::Key_F10),       int(Qt::Key_F12),      int(Qt::Key_Minus),
-    int(Qt::Key_Plus),   int(Qt::Key_Comma),     int(Qt::Key_Period),   int(Qt::Key_Slash),
-    int(Qt::Key_Shift),  int(Qt::Key_Control),   int(Qt::Key_Alt),      int(Qt::Key_Menu),
+    int(Qt::Key_A),        int(Qt::Key_B),       int(Qt::Key_F),         int(Qt::Key_Q),
+    int(Qt::Key_Z),        int(Qt::Key_0),       int(Qt::Key_5),         int(Qt::Key_9),
+    int(Qt::Key_Tab),      int(Qt::Key_Backtab), int(Qt::Key_Backspace), int(Qt::Key_Delete),
+    int(Qt::Key_Insert),   int(Qt::Key_Home),    int(Qt::Key_End),       int(Qt::Key_PageUp),
+    int(Qt::Key_PageDown), int(Qt::Key_F1),      int(Qt::Key_F2),        int(Qt::Key_F4),
+    int(Qt::Key_F5),       int(Qt::Key_F10),     int(Qt::Key_F12),       int(Qt::Key_Minus),
+    int(Qt::Key_Plus),     int(Qt::Key_Comma),   int(Qt::Key_Period),    int(Qt::Key_Slash),
+    int(Qt::Key_Shift),    int(Qt::Key_Control), int(Qt::Key_Alt),       int(Qt::Key_Menu),
 };
 
 } // namespace
@@ -227,13 +253,18 @@ private:
 Monkey::Monkey(Options options)
     : options_(options), events_(options.seed), programs_(options.seed ^ 0x5eed5eedU),
       delays_(options.seed * 2654435761U + 1U),
-      menus_(std::make_unique<MenuAnswer>(options.seed ^ 0x3e4eU, [this](const QString& line) { log(line); })) {}
+      menus_(std::make_unique<MenuAnswer>(options.seed ^ 0x3e4eU,
+                                          [this](const QString& line) { log(line); })) {}
 
 Monkey::~Monkey() = default;
 
-app::Program& Monkey::program() { return **t_; }
+app::Program& Monkey::program() {
+    return **t_;
+}
 
-QWindow* Monkey::window() { return program().fmMain.windowHandle(); }
+QWindow* Monkey::window() {
+    return program().fmMain.windowHandle();
+}
 
 QRect Monkey::rectOf(const QWidget* widget) {
     return {widget->mapTo(&program().fmMain, QPoint(0, 0)), widget->size()};
@@ -270,7 +301,8 @@ QString Monkey::nameAt(QPoint at) {
     app::Program& p = program();
     const script::TfmScript& s = *p.fmScript;
     const settings::TfmParams& params = *p.fmParams;
-    for (const QWidget* w = p.fmMain.childAt(at); w != nullptr && w != &p.fmMain; w = w->parentWidget()) {
+    for (const QWidget* w = p.fmMain.childAt(at); w != nullptr && w != &p.fmMain;
+         w = w->parentWidget()) {
         const std::array<std::pair<const QWidget*, const char*>, 12> known{{
             {s.lbScript, "the script list"},
             {s.btDelete, "btDelete"},
@@ -325,6 +357,10 @@ void Monkey::log(const QString& line) {
 // ---- The input itself --------------------------------------------------------------------
 
 void Monkey::click(QPoint at, Qt::MouseButton button, bool twice, const QString& why) {
+    if (heldButton_) {
+        move(at); // one hand, already holding a button down
+        return;
+    }
     log(QStringLiteral("%1%2%3 click at (%4,%5) on %6")
             .arg(why.isEmpty() ? QString() : why + QStringLiteral(": "))
             .arg(twice ? QStringLiteral("double ") : QString())
@@ -344,7 +380,8 @@ void Monkey::click(QPoint at, Qt::MouseButton button, bool twice, const QString&
         QTest::mouseClick(window(), button, {}, at);
     }
     if (onPanel && !failed_ && !p.loop.isTerminating() && !p.fmParams->isVisible()) {
-        fail({QStringLiteral("a left click at (%1,%2) on %3 inside the shown parameters panel closed it")
+        fail({QStringLiteral(
+                  "a left click at (%1,%2) on %3 inside the shown parameters panel closed it")
                   .arg(at.x())
                   .arg(at.y())
                   .arg(target)},
@@ -358,6 +395,10 @@ void Monkey::move(QPoint at) {
 }
 
 void Monkey::drag(QPoint from, QPoint to) {
+    if (heldButton_) {
+        move(to);
+        return;
+    }
     log(QStringLiteral("drag from (%1,%2) on %3 to (%4,%5) on %6")
             .arg(from.x())
             .arg(from.y())
@@ -384,11 +425,21 @@ void Monkey::key(int key, Qt::KeyboardModifiers modifiers, const QString& why) {
             .arg(modifierNames(modifiers))
             .arg(keyName(key))
             .arg(target));
+    const bool panelShown = program().fmParams->isVisible();
     QTest::keyClick(window(), static_cast<Qt::Key>(key), modifiers);
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier && panelShown && !failed_ &&
+        program().loop.isTerminating()) {
+        fail({QStringLiteral("Esc with the parameters panel shown closed the game")},
+             Moment::InsideAction);
+    }
 }
 
 void Monkey::wheel(QPoint at, int delta) {
-    log(QStringLiteral("wheel %1 at (%2,%3) over %4").arg(delta).arg(at.x()).arg(at.y()).arg(nameAt(at)));
+    log(QStringLiteral("wheel %1 at (%2,%3) over %4")
+            .arg(delta)
+            .arg(at.x())
+            .arg(at.y())
+            .arg(nameAt(at)));
     QWidget* target = program().fmMain.childAt(at);
     if (target == nullptr) {
         target = &program().fmMain;
@@ -405,7 +456,8 @@ void Monkey::wheel(QPoint at, int delta) {
 bool Monkey::openParameters(const Event& e) {
     app::Program& p = program();
     if (!p.fmParams->isVisible() && !p.loop.isTerminating()) {
-        click(on(p.fmMain.scene.btParams, e.gx, e.gy), Qt::LeftButton, false, QStringLiteral("open the parameters"));
+        click(on(p.fmMain.scene.btParams, e.gx, e.gy), Qt::LeftButton, false,
+              QStringLiteral("open the parameters"));
     }
     return p.fmParams->isVisible() && !p.loop.isTerminating();
 }
@@ -432,13 +484,15 @@ std::uint32_t Monkey::drawDelay() {
 
 Monkey::Event Monkey::draw() {
     static const std::vector<std::pair<Kind, double>> kinds{
-        {Kind::Panel, 22.5},      {Kind::Guided, 22},       {Kind::Bollard, 4},
-        {Kind::Ring, 1.8},        {Kind::Anywhere, 8},      {Kind::Move, 5},
-        {Kind::Drag, 2},          {Kind::ScriptList, 5},    {Kind::ScriptButton, 4},
-        {Kind::ParamsField, 2},   {Kind::ParamsTyping, 3},  {Kind::SpeedBar, 1.5},
-        {Kind::Wheel, 1},         {Kind::GameKey, 12},      {Kind::OtherKey, 6},
-        {Kind::Escape, 0.05},     {Kind::AltF4, 0.04},      {Kind::WindowClose, 0.03},
-        {Kind::CloseButton, 0.03}, {Kind::Programming, 0},
+        {Kind::Panel, 22.5},       {Kind::Guided, 22},      {Kind::Bollard, 4},
+        {Kind::Ring, 1.8},         {Kind::Anywhere, 8},     {Kind::Move, 5},
+        {Kind::Drag, 2},           {Kind::ScriptList, 5},   {Kind::ScriptButton, 4},
+        {Kind::ParamsField, 2},    {Kind::ParamsTyping, 3}, {Kind::SpeedBar, 1.5},
+        {Kind::Wheel, 1},          {Kind::GameKey, 12},     {Kind::OtherKey, 6},
+        {Kind::Escape, 0.05},      {Kind::AltF4, 0.04},     {Kind::WindowClose, 0.03},
+        {Kind::CloseButton, 0.03}, {Kind::Programming, 0},  {Kind::Hold, 6},
+        {Kind::SlowDouble, 2},     {Kind::HeldKey, 4},      {Kind::PanelEnter, 1},
+        {Kind::PanelEscape, 1},
     };
     // A playful stretch draws from the weights above; a purposeful one mostly plays the
     // game as it is meant to be played, so that tasks get finished and the ship leaves; a
@@ -447,12 +501,14 @@ Monkey::Event Monkey::draw() {
         std::vector<double> weights;
         for (const auto& [kind, weight] : kinds) {
             const Kind favourite = mood == Mood::Purposeful ? Kind::Guided : Kind::Programming;
-            weights.push_back(mood == Mood::Playful ? weight : (kind == favourite ? 80.0 : weight * 0.08));
+            weights.push_back(mood == Mood::Playful ? weight
+                                                    : (kind == favourite ? 80.0 : weight * 0.08));
         }
         return std::discrete_distribution<int>(weights.begin(), weights.end());
     };
     static const std::array<std::discrete_distribution<int>, 3> pickKind{
-        distribution(Mood::Playful), distribution(Mood::Purposeful), distribution(Mood::Programming)};
+        distribution(Mood::Playful), distribution(Mood::Purposeful),
+        distribution(Mood::Programming)};
     if (std::uniform_int_distribution<int>(0, kMoodLength - 1)(events_) == 0) {
         const int next = std::uniform_int_distribution<int>(0, 99)(events_);
         mood_ = next < 45 ? Mood::Playful : (next < 80 ? Mood::Purposeful : Mood::Programming);
@@ -473,12 +529,13 @@ Monkey::Event Monkey::draw() {
     e.twice = percent(events_) < 10;
     const int mods = percent(events_);
     if (mods >= 90) {
-        e.modifiers = mods < 94 ? Qt::ShiftModifier : (mods < 97 ? Qt::ControlModifier : Qt::AltModifier);
+        e.modifiers =
+            mods < 94 ? Qt::ShiftModifier : (mods < 97 ? Qt::ControlModifier : Qt::AltModifier);
     }
     const int typed = std::uniform_int_distribution<int>(1, 4)(events_);
     for (int i = 0; i < typed; ++i) {
-        e.keys.push_back(kTypingKeys.at(
-            static_cast<std::size_t>(std::uniform_int_distribution<int>(0, kTypingKeys.size() - 1)(events_))));
+        e.keys.push_back(kTypingKeys.at(static_cast<std::size_t>(
+            std::uniform_int_distribution<int>(0, kTypingKeys.size() - 1)(events_))));
     }
     return e;
 }
@@ -538,9 +595,9 @@ void Monkey::deliver(const Event& e) {
     switch (e.kind) {
     case Kind::Panel: {
         const std::array<platform::GraphicControl*, 14> buttons{
-            &scene.btParams,   &scene.btRestart,  &scene.btCmdDown,  &scene.btCmdUp,
-            &scene.btCmdHook,  &scene.btCmdUnhook, &scene.btCmdRight, &scene.btCmdLeft,
-            &scene.btIncRStep, &scene.btDecRStep, &scene.btIncLStep, &scene.btDecLStep,
+            &scene.btParams,   &scene.btRestart,    &scene.btCmdDown,  &scene.btCmdUp,
+            &scene.btCmdHook,  &scene.btCmdUnhook,  &scene.btCmdRight, &scene.btCmdLeft,
+            &scene.btIncRStep, &scene.btDecRStep,   &scene.btIncLStep, &scene.btDecLStep,
             &scene.btMode,     &scene.btExecScript,
         };
         const auto* button = buttons.at(static_cast<std::size_t>(e.pick) % buttons.size());
@@ -550,13 +607,14 @@ void Monkey::deliver(const Event& e) {
     }
     case Kind::Bollard: {
         // Half of the clicks aim at the bollard's own shape, the others anywhere near it.
-        const QPoint at = e.pick % 2 == 0 ? on(scene.ImgSnubber, e.fx, e.fy) : within(kBollardArea, e.fx, e.fy);
+        const QPoint at =
+            e.pick % 2 == 0 ? on(scene.ImgSnubber, e.fx, e.fy) : within(kBollardArea, e.fx, e.fy);
         click(at, e.button == Qt::MiddleButton ? Qt::LeftButton : e.button, e.twice);
         break;
     }
     case Kind::Ring:
-        click(within(kRingArea, e.fx, e.fy), e.button == Qt::MiddleButton ? Qt::LeftButton : e.button,
-              e.twice);
+        click(within(kRingArea, e.fx, e.fy),
+              e.button == Qt::MiddleButton ? Qt::LeftButton : e.button, e.twice);
         break;
     case Kind::Anywhere:
         click(within(whole, e.fx, e.fy), e.button, e.twice);
@@ -576,8 +634,9 @@ void Monkey::deliver(const Event& e) {
         break;
     case Kind::ScriptButton: {
         const int which = e.pick % 20;
-        const QWidget* button = which < 9 ? p.fmScript->btDelete
-                                          : (which < 16 ? p.fmScript->btClear : p.fmScript->btCloseScript);
+        const QWidget* button =
+            which < 9 ? p.fmScript->btDelete
+                      : (which < 16 ? p.fmScript->btClear : p.fmScript->btCloseScript);
         click(within(rectOf(button), e.fx, e.fy), Qt::LeftButton, e.twice && e.pick % 3 == 0);
         break;
     }
@@ -613,18 +672,18 @@ void Monkey::deliver(const Event& e) {
         if (const int place = e.pick % 5; place >= 1 && place <= 3) {
             openParameters(e);
         }
-        const std::array<QRect, 5> places{rectOf(p.fmScript->sbScript), rectOf(p.fmParams->seBrickCount),
-                                          rectOf(p.fmParams->seMaxWeight), rectOf(p.fmParams->tbSpeed),
-                                          whole};
+        const std::array<QRect, 5> places{
+            rectOf(p.fmScript->sbScript), rectOf(p.fmParams->seBrickCount),
+            rectOf(p.fmParams->seMaxWeight), rectOf(p.fmParams->tbSpeed), whole};
         wheel(within(places.at(static_cast<std::size_t>(e.pick) % places.size()), e.fx, e.fy),
               e.twice ? -120 : 120);
         break;
     }
     case Kind::GameKey: {
         static const std::array kGameKeys{
-            int(Qt::Key_Left),  int(Qt::Key_Left),  int(Qt::Key_Left),  int(Qt::Key_Right),
-            int(Qt::Key_Right), int(Qt::Key_Right), int(Qt::Key_Up),    int(Qt::Key_Up),
-            int(Qt::Key_Down),  int(Qt::Key_Down),  int(Qt::Key_Down),  int(Qt::Key_Space),
+            int(Qt::Key_Left),  int(Qt::Key_Left),  int(Qt::Key_Left),   int(Qt::Key_Right),
+            int(Qt::Key_Right), int(Qt::Key_Right), int(Qt::Key_Up),     int(Qt::Key_Up),
+            int(Qt::Key_Down),  int(Qt::Key_Down),  int(Qt::Key_Down),   int(Qt::Key_Space),
             int(Qt::Key_Space), int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Return),
             int(Qt::Key_Enter),
         };
@@ -661,7 +720,164 @@ void Monkey::deliver(const Event& e) {
     case Kind::CloseButton:
         click(within(rectOf(scene.btClose), e.fx, e.fy), Qt::LeftButton, false);
         break;
+    case Kind::Hold:
+        deliverHold(e);
+        break;
+    case Kind::SlowDouble:
+        deliverSlowDouble(e);
+        break;
+    case Kind::HeldKey:
+        deliverHeldKey(e);
+        break;
+    case Kind::PanelEnter:
+        if (openParameters(e)) {
+            key(Qt::Key_Return, {}, QStringLiteral("with the parameters shown"));
+        }
+        break;
+    case Kind::PanelEscape:
+        if (openParameters(e)) {
+            // Often with a line of the notepad clicked first, so that its list has the keys.
+            if (p.fmScript->isVisible() && e.pick % 2 == 0) {
+                const QRect list = rectOf(p.fmScript->lbScript);
+                click(within(list, e.gx, 0.05 + 0.2 * e.gy), Qt::LeftButton, false,
+                      QStringLiteral("a line of the notepad"));
+            }
+            key(Qt::Key_Escape, {}, QStringLiteral("with the parameters shown"));
+        }
+        break;
     }
+}
+
+// ---- Input with a person's timing ------------------------------------------------------------
+
+void Monkey::later(std::uint32_t ms, std::function<void()> part) {
+    TestProgram* now = t_.get();
+    t_->clock.schedule(ms, [this, now, part = std::move(part)] {
+        // A program closed meanwhile took the hand's input with it.
+        if (failed_ || t_.get() != now || program().loop.isTerminating()) {
+            return;
+        }
+        ++depth_;
+        part();
+        --depth_;
+        look(depth_ == 0 ? Moment::AtTop : Moment::InsideAction);
+    });
+}
+
+void Monkey::press(QPoint at, Qt::MouseButton button, int delayMs) {
+    log(QStringLiteral("%1 press at (%2,%3) on %4")
+            .arg(buttonName(button))
+            .arg(at.x())
+            .arg(at.y())
+            .arg(nameAt(at)));
+    heldButton_ = button;
+    app::Program& p = program();
+    stopPressed_ = button == Qt::LeftButton && p.state.Running &&
+                   p.fmMain.controlAt(at) == &p.fmMain.scene.btExecScript;
+    QTest::mousePress(window(), button, {}, at, delayMs);
+}
+
+void Monkey::release(QPoint at, Qt::MouseButton button) {
+    log(QStringLiteral("%1 release at (%2,%3) on %4")
+            .arg(buttonName(button))
+            .arg(at.x())
+            .arg(at.y())
+            .arg(nameAt(at)));
+    heldButton_.reset();
+    // However long it was held, a press that stopped the run never runs the program again.
+    const bool wasRunning = program().state.Running;
+    releasingStop_ = stopPressed_ && !wasRunning;
+    stopPressed_ = false;
+    QTest::mouseRelease(window(), button, {}, at);
+    releasingStop_ = false;
+}
+
+// A press held for up to a second while the program goes on: on a button, the bollard, the
+// ring, the run's stop button or anywhere.
+void Monkey::deliverHold(const Event& e) {
+    if (heldButton_) {
+        move(within(QRect(QPoint(0, 0), app::TfmMain::kClientSize), e.fx, e.fy));
+        return;
+    }
+    controls::Scene& scene = program().fmMain.scene;
+    const std::array<const platform::GraphicControl*, 9> targets{
+        &scene.btExecScript, &scene.btCmdDown,   &scene.btCmdRight,
+        &scene.btRestart,    &scene.ImgSnubber,  &scene.ImgRing,
+        &scene.btParams,     &scene.btCmdUnhook, &scene.btMode,
+    };
+    const int which = e.pick % 12;
+    const QPoint at = which < static_cast<int>(targets.size())
+                          ? on(*targets.at(static_cast<std::size_t>(which)), e.fx, e.fy)
+                          : within(QRect(QPoint(0, 0), app::TfmMain::kClientSize), e.fx, e.fy);
+    const Qt::MouseButton button = e.button == Qt::MiddleButton ? Qt::LeftButton : e.button;
+    const auto heldMs = static_cast<std::uint32_t>((e.pick >> 4) % 1001);
+    // Now and then the hand slides off before letting go.
+    const QPoint off =
+        e.twice ? within(QRect(QPoint(0, 0), app::TfmMain::kClientSize), e.gx, e.gy) : at;
+    press(at, button);
+    if (off != at) {
+        later(heldMs / 2, [this, off] { move(off); });
+    }
+    later(heldMs, [this, off, button] { release(off, button); });
+}
+
+// Two clicks on one spot, 150 to 600 ms apart: a double click if quick enough.
+void Monkey::deliverSlowDouble(const Event& e) {
+    if (heldButton_) {
+        move(within(QRect(QPoint(0, 0), app::TfmMain::kClientSize), e.fx, e.fy));
+        return;
+    }
+    controls::Scene& scene = program().fmMain.scene;
+    const std::array<const platform::GraphicControl*, 6> targets{
+        &scene.btCmdDown,  &scene.btCmdUp, &scene.btRestart,
+        &scene.ImgSnubber, &scene.ImgRing, &scene.btParams,
+    };
+    const QPoint at =
+        on(*targets.at(static_cast<std::size_t>(e.pick) % targets.size()), e.fx, e.fy);
+    const auto firstUp = static_cast<std::uint32_t>((e.pick >> 3) % 121);
+    const auto gap = std::max<std::uint32_t>(firstUp + 30,
+                                             150 + static_cast<std::uint32_t>((e.pick >> 5) % 451));
+    press(at, Qt::LeftButton);
+    later(firstUp, [this, at] { release(at, Qt::LeftButton); });
+    later(gap, [this, at, gap, firstUp] {
+        if (!heldButton_) {
+            press(at, Qt::LeftButton, static_cast<int>(gap - firstUp));
+            later(60, [this, at] { release(at, Qt::LeftButton); });
+        }
+    });
+}
+
+// A key held down: after half a second it repeats every 33 ms until it is let go.
+void Monkey::deliverHeldKey(const Event& e) {
+    static const std::array kHeldKeys{
+        int(Qt::Key_Left),   int(Qt::Key_Right),  int(Qt::Key_Right), int(Qt::Key_Up),
+        int(Qt::Key_Down),   int(Qt::Key_Down),   int(Qt::Key_Space), int(Qt::Key_Space),
+        int(Qt::Key_Return), int(Qt::Key_Escape),
+    };
+    std::size_t index = static_cast<std::size_t>(e.pick) % kHeldKeys.size();
+    if (kHeldKeys.at(index) == Qt::Key_Escape && e.pick % 7 != 0) {
+        index = 0; // Esc held down closes the game: rarely
+    }
+    const int k = kHeldKeys.at(index);
+    if (heldKey_) {
+        key(k, {}, QStringLiteral("while another is held"));
+        return;
+    }
+    const auto heldMs = static_cast<std::uint32_t>((e.pick >> 4) % 1501);
+    heldKey_ = k;
+    log(QStringLiteral("key %1 down, held %2 ms").arg(keyName(k)).arg(heldMs));
+    QTest::keyPress(window(), static_cast<Qt::Key>(k));
+    for (std::uint32_t at = 500; at < heldMs; at += 33) {
+        later(at, [this, k] {
+            log(QStringLiteral("key %1 repeats").arg(keyName(k)));
+            QTest::simulateEvent(window(), true, k, {}, QString(), true);
+        });
+    }
+    later(heldMs, [this, k] {
+        log(QStringLiteral("key %1 up").arg(keyName(k)));
+        heldKey_.reset();
+        QTest::keyRelease(window(), static_cast<Qt::Key>(k));
+    });
 }
 
 // While an action or a run is under way the pupil mostly waits, answering the messages, but
@@ -669,19 +885,40 @@ void Monkey::deliver(const Event& e) {
 // button, the restart button and the ring.
 void Monkey::deliverImpatience(const Event& e) {
     controls::Scene& scene = program().fmMain.scene;
+    const app::Program& p = program();
+    if (p.state.InPort && p.harbour.AllLoaded() && e.pick % 4 == 0) {
+        if (e.pick % 8 == 0) {
+            key(Qt::Key_Return, {}, QStringLiteral("impatient, all aboard"));
+        } else {
+            click(on(scene.ImgSnubber, e.fx, e.fy), Qt::LeftButton, false,
+                  QStringLiteral("impatient, all aboard, cast off"));
+        }
+        return;
+    }
     const int r = e.pick % 1000;
     if (r < 940) {
         click(kSky, Qt::RightButton, false, QStringLiteral("wait"));
     } else if (r < 990) {
-        click(on(scene.ImgSnubber, e.fx, e.fy), Qt::LeftButton, false, QStringLiteral("impatient, cast off"));
+        click(on(scene.ImgSnubber, e.fx, e.fy), Qt::LeftButton, false,
+              QStringLiteral("impatient, cast off"));
     } else if (r < 995) {
-        click(on(scene.btRestart, e.fx, e.fy), Qt::LeftButton, false, QStringLiteral("impatient, start again"));
+        click(on(scene.btRestart, e.fx, e.fy), Qt::LeftButton, false,
+              QStringLiteral("impatient, start again"));
     } else if (r < 998) {
         key(Qt::Key_Return, {}, QStringLiteral("impatient"));
     } else if (r < 999) {
-        click(on(scene.btExecScript, e.fx, e.fy), Qt::LeftButton, false, QStringLiteral("impatient, stop"));
+        if (heldButton_) {
+            return;
+        }
+        // Held as long as a child holds it: now and then through the end of the run.
+        const QPoint at = on(scene.btExecScript, e.fx, e.fy);
+        log(QStringLiteral("impatient, stop, held"));
+        press(at, Qt::LeftButton);
+        later(static_cast<std::uint32_t>((e.pick >> 10) % 3000),
+              [this, at] { release(at, Qt::LeftButton); });
     } else {
-        click(on(scene.ImgRing, e.fx, e.fy), Qt::LeftButton, false, QStringLiteral("impatient, new task"));
+        click(on(scene.ImgRing, e.fx, e.fy), Qt::LeftButton, false,
+              QStringLiteral("impatient, new task"));
     }
 }
 
@@ -704,25 +941,36 @@ void Monkey::deliverGuided(const Event& e) {
     }
     if (!s.InPort) {
         if (p.fmMain.RingBlinkTimer.isEnabled()) {
-            click(on(scene.ImgRing, e.fx, e.fy), Qt::LeftButton, false, QStringLiteral("guided, new task"));
+            click(on(scene.ImgRing, e.fx, e.fy), Qt::LeftButton, false,
+                  QStringLiteral("guided, new task"));
         } else {
-            click(on(scene.btRestart, e.fx, e.fy), Qt::LeftButton, false, QStringLiteral("guided, start again"));
+            click(on(scene.btRestart, e.fx, e.fy), Qt::LeftButton, false,
+                  QStringLiteral("guided, start again"));
         }
         return;
     }
     if (p.controlPanel.Mode() == 1) {
-        click(on(scene.btMode, e.fx, e.fy), Qt::LeftButton, false, QStringLiteral("guided, stop recording"));
+        click(on(scene.btMode, e.fx, e.fy), Qt::LeftButton, false,
+              QStringLiteral("guided, stop recording"));
         return;
     }
     if (h.AllLoaded()) {
-        click(on(scene.ImgSnubber, e.fx, e.fy), Qt::LeftButton, false, QStringLiteral("guided, cast off"));
+        // Now and then the hook goes down once more first, and the ship is sent off while it
+        // is still on its way.
+        if (!h.HookLowered && e.pick % 3 == 0) {
+            key(Qt::Key_Down, {}, QStringLiteral("guided, all aboard, lower once more"));
+            return;
+        }
+        click(on(scene.ImgSnubber, e.fx, e.fy), Qt::LeftButton, false,
+              QStringLiteral("guided, cast off"));
         return;
     }
 
     const Model model = Model::of(h);
     const int target = h.Carried ? model.lighterHold() : model.nearestPile();
     if (target == 0) { // a crate is lost: the task cannot be finished
-        click(on(scene.btRestart, e.fx, e.fy), Qt::LeftButton, false, QStringLiteral("guided, start again"));
+        click(on(scene.btRestart, e.fx, e.fy), Qt::LeftButton, false,
+              QStringLiteral("guided, start again"));
         return;
     }
 
@@ -737,12 +985,22 @@ void Monkey::deliverGuided(const Event& e) {
 
     if (e.pick % 2 == 0) {
         switch (command) {
-        case Command::Down: key(Qt::Key_Down, {}, why); break;
-        case Command::Up: key(Qt::Key_Up, {}, why); break;
+        case Command::Down:
+            key(Qt::Key_Down, {}, why);
+            break;
+        case Command::Up:
+            key(Qt::Key_Up, {}, why);
+            break;
         case Command::Grab:
-        case Command::Release: key(Qt::Key_Space, {}, why); break;
-        case Command::Right: key(Qt::Key_Right, {}, why); break;
-        case Command::Left: key(Qt::Key_Left, {}, why); break;
+        case Command::Release:
+            key(Qt::Key_Space, {}, why);
+            break;
+        case Command::Right:
+            key(Qt::Key_Right, {}, why);
+            break;
+        case Command::Left:
+            key(Qt::Key_Left, {}, why);
+            break;
         }
         return;
     }
@@ -750,10 +1008,18 @@ void Monkey::deliverGuided(const Event& e) {
         click(on(button, e.fx, e.fy), Qt::LeftButton, false, why);
     };
     switch (command) {
-    case Command::Down: press(scene.btCmdDown); break;
-    case Command::Up: press(scene.btCmdUp); break;
-    case Command::Grab: press(scene.btCmdHook); break;
-    case Command::Release: press(scene.btCmdUnhook); break;
+    case Command::Down:
+        press(scene.btCmdDown);
+        break;
+    case Command::Up:
+        press(scene.btCmdUp);
+        break;
+    case Command::Grab:
+        press(scene.btCmdHook);
+        break;
+    case Command::Release:
+        press(scene.btCmdUnhook);
+        break;
     case Command::Right:
         press(p.controlPanel.RightStep() == 1 ? scene.btCmdRight : scene.btDecRStep);
         break;
@@ -772,7 +1038,8 @@ std::vector<std::pair<int, int>> Monkey::planLoading() {
             m.lowered = false;
         }
         if (column != m.pos) {
-            plan.emplace_back(column > m.pos ? script::cmdRight : script::cmdLeft, std::abs(column - m.pos));
+            plan.emplace_back(column > m.pos ? script::cmdRight : script::cmdLeft,
+                              std::abs(column - m.pos));
             m.pos = column;
         }
         if (!m.lowered) {
@@ -826,14 +1093,16 @@ void Monkey::deliverProgramming(const Event& e) {
         }
     }
     const auto press = [&](const platform::GraphicControl& button, const char* why) {
-        click(on(button, e.fx, e.fy), Qt::LeftButton, false, QStringLiteral("programming, %1").arg(QLatin1String(why)));
+        click(on(button, e.fx, e.fy), Qt::LeftButton, false,
+              QStringLiteral("programming, %1").arg(QLatin1String(why)));
     };
     if (p.controlPanel.Mode() == 0 && recorded_ < plan_.size()) {
         press(scene.btMode, "record");
         return;
     }
     if (recorded_ == 0 && !window.store().ScriptIsEmpty() && window.isVisible()) {
-        click(rectOf(window.btClear).center(), Qt::LeftButton, false, QStringLiteral("programming, a new program"));
+        click(rectOf(window.btClear).center(), Qt::LeftButton, false,
+              QStringLiteral("programming, a new program"));
         return;
     }
     if (recorded_ >= plan_.size()) {
@@ -843,16 +1112,18 @@ void Monkey::deliverProgramming(const Event& e) {
     }
     const auto [code, step] = plan_.at(recorded_);
     if (code == script::cmdRight && p.controlPanel.RightStep() != step) {
-        press(p.controlPanel.RightStep() < step ? scene.btIncRStep : scene.btDecRStep, "set the step");
+        press(p.controlPanel.RightStep() < step ? scene.btIncRStep : scene.btDecRStep,
+              "set the step");
         return;
     }
     if (code == script::cmdLeft && p.controlPanel.LeftStep() != step) {
-        press(p.controlPanel.LeftStep() < step ? scene.btIncLStep : scene.btDecLStep, "set the step");
+        press(p.controlPanel.LeftStep() < step ? scene.btIncLStep : scene.btDecLStep,
+              "set the step");
         return;
     }
-    const std::array<const platform::GraphicControl*, 6> buttons{&scene.btCmdDown, &scene.btCmdUp,
-                                                                 &scene.btCmdHook, &scene.btCmdUnhook,
-                                                                 &scene.btCmdRight, &scene.btCmdLeft};
+    const std::array<const platform::GraphicControl*, 6> buttons{
+        &scene.btCmdDown,   &scene.btCmdUp,    &scene.btCmdHook,
+        &scene.btCmdUnhook, &scene.btCmdRight, &scene.btCmdLeft};
     press(*buttons.at(static_cast<std::size_t>(code)), "next line");
     ++recorded_;
 }
@@ -866,6 +1137,12 @@ void Monkey::look(Moment moment) {
     app::Program& p = program();
     if (p.state.Running && !wasRunning_) {
         ++outcome_.runs;
+    }
+    if (releasingStop_ && p.state.Running) {
+        fail({QStringLiteral(
+                 "the release of a press that stopped the run started the program again")},
+             Moment::InsideAction);
+        return;
     }
     wasRunning_ = p.state.Running;
     const bool ringBlinks = p.fmMain.RingBlinkTimer.isEnabled();
@@ -893,13 +1170,15 @@ void Monkey::look(Moment moment) {
 void Monkey::fail(const QStringList& broken, Moment moment) {
     failed_ = true;
     outcome_.passed = false;
-    QString report = QStringLiteral("seed %1: after input #%2, at test time %3 ms, %4:\n")
-                         .arg(options_.seed)
-                         .arg(outcome_.events)
-                         .arg(t_->clock.ticks())
-                         .arg(moment == Moment::AtTop
-                                  ? QStringLiteral("back at the top")
-                                  : QStringLiteral("%1 input(s) under way, each inside the last one's wait").arg(depth_));
+    QString report =
+        QStringLiteral("seed %1: after input #%2, at test time %3 ms, %4:\n")
+            .arg(options_.seed)
+            .arg(outcome_.events)
+            .arg(t_->clock.ticks())
+            .arg(moment == Moment::AtTop
+                     ? QStringLiteral("back at the top")
+                     : QStringLiteral("%1 input(s) under way, each inside the last one's wait")
+                           .arg(depth_));
     for (const QString& rule : broken) {
         report += QStringLiteral("  broken: %1\n").arg(rule);
     }
@@ -940,13 +1219,18 @@ void Monkey::startProgram() {
         }
     }
     ++outcome_.programs;
-    log(QStringLiteral("program %1 starts, its tasks drawn from seed %2").arg(outcome_.programs).arg(seed));
+    log(QStringLiteral("program %1 starts, its tasks drawn from seed %2")
+            .arg(outcome_.programs)
+            .arg(seed));
     app::TfmMain& main = t_->program->fmMain;
     main.show();
     if (!QTest::qWaitForWindowActive(&main)) {
         fail({QStringLiteral("the main window of a new program was not activated")}, Moment::AtTop);
         return;
     }
+    heldButton_.reset();
+    heldKey_.reset();
+    stopPressed_ = false;
     wasRunning_ = false;
     ringWasBlinking_ = false;
     wasHeeled_ = false;

@@ -7,7 +7,9 @@
 #include <QString>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -84,6 +86,14 @@ public:
         WindowClose,
         CloseButton,
         Programming,
+        // With a person's timing: a button held while the program goes on under it, a slow
+        // double click, a key held until it repeats.
+        Hold,
+        SlowDouble,
+        HeldKey,
+        // The parameters panel opened, mid-action or not, and then a key for it.
+        PanelEnter,
+        PanelEscape,
     };
 
     // One input as drawn from the seed. Where it lands is worked out when it is sent, from
@@ -116,6 +126,14 @@ private:
     // Commands (code and step) that load every crate on the quay, from the present scene.
     [[nodiscard]] std::vector<std::pair<int, int>> planLoading();
     void look(Moment moment);
+    // Runs a later part of an input (a release, a repeat) `ms` from now, in whatever the
+    // program is doing then, and checks the rules after it as after any input.
+    void later(std::uint32_t ms, std::function<void()> part);
+    void deliverHold(const Event& event);
+    void deliverSlowDouble(const Event& event);
+    void deliverHeldKey(const Event& event);
+    void press(QPoint at, Qt::MouseButton button, int delayMs = -1);
+    void release(QPoint at, Qt::MouseButton button);
     void fail(const QStringList& broken, Moment moment);
 
     // Input through the window system, logged first.
@@ -151,6 +169,12 @@ private:
     std::vector<std::pair<int, int>> plan_;
     std::size_t recorded_ = 0;
     std::deque<QString> recent_;
+    // The button or key a hand holds down now, if any; presses of another wait for it.
+    std::optional<Qt::MouseButton> heldButton_;
+    std::optional<int> heldKey_;
+    // A press that began on the running program's stop button, and its release under way.
+    bool stopPressed_ = false;
+    bool releasingStop_ = false;
     std::uint32_t lastTicks_ = 0;
 
     // For the counts of what happened.

@@ -78,6 +78,26 @@ void TestProgram::clickLater(std::uint32_t ms, QPoint at, Qt::MouseButton button
     clock.schedule(ms, [this, at, button] { QTest::mouseClick(&program->fmMain, button, {}, at); });
 }
 
+void TestProgram::holdLater(std::uint32_t ms, QPoint at, std::uint32_t heldMs,
+                            Qt::MouseButton button) {
+    clock.schedule(ms, [this, at, button] {
+        QTest::mousePress(program->fmMain.windowHandle(), button, {}, at);
+    });
+    clock.schedule(ms + heldMs, [this, at, button] {
+        QTest::mouseRelease(program->fmMain.windowHandle(), button, {}, at);
+    });
+}
+
+void TestProgram::keyLater(std::uint32_t ms, int key, std::uint32_t heldMs) {
+    const auto target = [this] {
+        return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                      : static_cast<QWidget*>(&program->fmMain);
+    };
+    clock.schedule(ms, [target, key] { QTest::keyPress(target(), static_cast<Qt::Key>(key)); });
+    clock.schedule(ms + heldMs,
+                   [target, key] { QTest::keyRelease(target(), static_cast<Qt::Key>(key)); });
+}
+
 std::array<std::vector<int>, 3> quayWeights(const harbour::Harbour& harbour) {
     std::array<std::vector<int>, 3> piles;
     for (int p = 1; p <= 3; ++p) {

@@ -34,6 +34,12 @@ struct TestProgram {
     }
     // Clicks (press and release) the left button at a point of the main window, `ms` from now.
     void clickLater(std::uint32_t ms, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    // A press at a point of the main window `ms` from now, and its release `heldMs` later, as
+    // a pupil's hand makes them: the program runs on between the two.
+    void holdLater(std::uint32_t ms, QPoint at, std::uint32_t heldMs,
+                   Qt::MouseButton button = Qt::LeftButton);
+    // A key pressed `ms` from now and let go `heldMs` later.
+    void keyLater(std::uint32_t ms, int key, std::uint32_t heldMs);
     // A right click on the sky: ends a wait and does nothing else.
     void dismissLater(std::uint32_t ms) { clickLater(ms, kSky, Qt::RightButton); }
     // Keeps right-clicking the sky every `ms` of test time (0 stops), so that every message
