@@ -1,4 +1,5 @@
-# make run: build and start the game; make test: build and run every test.
+# make run: build and start the game; make test: build and run every test. Both install
+# only the build list of packages.txt.
 BUILD := build
 PRESET := default
 
@@ -7,7 +8,7 @@ PRESET := default
 all: build
 
 deps:
-	@tools/install-deps
+	@tools/install-deps build
 
 $(BUILD)/build.ninja: | deps
 	@cmake --preset $(PRESET) >/dev/null
