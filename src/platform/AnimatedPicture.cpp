@@ -35,7 +35,7 @@ QColor AnimatedPicture::pixelColor(int frame, QPoint logical) const {
     if (colour.alpha() < 128) {
         return frames_.at(frame).transparentColor.value_or(QColor());
     }
-    return QColor(colour.red(), colour.green(), colour.blue());
+    return {colour.red(), colour.green(), colour.blue()};
 }
 
 } // namespace platform

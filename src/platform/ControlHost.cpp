@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 namespace platform {
 
@@ -23,8 +24,7 @@ ControlHost::ControlHost(QWidget* parent) : QWidget(parent) {
 ControlHost::~ControlHost() = default;
 
 GraphicControl* ControlHost::controlAt(QPoint pos) const {
-    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-        GraphicControl* control = *it;
+    for (GraphicControl* control : std::views::reverse(stack_)) {
         if (control->isVisible() && control->isEnabled() &&
             control->acceptsPoint(pos - control->geometry().topLeft())) {
             return control;

@@ -93,6 +93,8 @@ void GraphicControl::notifyAccessibility(QAccessible::Event event) {
 
 QAccessibleInterface* GraphicControl::accessibleInterface() {
     if (accessibleId_ == 0) {
+        // Qt's registry owns the interface and deletes it when the id is removed.
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         accessibleId_ = QAccessible::registerAccessibleInterface(new AccessibleControl(*this));
     }
     return QAccessible::accessibleInterface(accessibleId_);
