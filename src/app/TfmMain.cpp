@@ -4,7 +4,6 @@
 #include "controls/Fonts.h"
 #include "crane/Frames.h"
 #include "platform/EventLoop.h"
-#include "platform/SilentAbort.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -39,8 +38,8 @@ QString TfmMain::ApplicationTitle() {
 }
 
 bool TfmMain::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && onActivate) {
-        platform::runGuarded(onActivate);
+    if (event->type() == QEvent::WindowActivate) {
+        emit activated();
     }
     return ControlHost::event(event);
 }
@@ -61,11 +60,7 @@ void TfmMain::showEvent(QShowEvent* event) {
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
-    platform::runGuarded([this] {
-        if (onClose) {
-            onClose();
-        }
-    });
+    emit closing();
     loop_.setTerminating();
     event->accept();
 }

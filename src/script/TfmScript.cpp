@@ -123,7 +123,7 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
         ShapeScriptLines.at(k) = rule;
     }
 
-    lbScript = new ScriptList(page);
+    lbScript = new ScriptList(page, *this);
     lbScript->setGeometry(0, 0, 162, 65);
     lbScript->setItemHeight(kLineHeight);
     lbScript->setFont(controls::uiFont(controls::Face::ComicSans, 12));
@@ -131,15 +131,14 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, kTextColor);
     lbScript->setPalette(colours);
-    lbScript->onDrawItem = [this](QPainter& painter, int index, const QRect& rect) {
-        lbScriptDrawItem(painter, index, rect);
-    };
-    lbScript->onItemText = [this](int index) { return store_.EntryText(index).trimmed(); };
     lbScript->setAccessibleName(QStringLiteral("Рядки програми"));
     lbScript->setAccessibleDescription(
         QStringLiteral("Нова команда записується після вибраного рядка"));
-    lbScript->onClick = [this] { lbScriptClick(); };
-    lbScript->onKeyDown = [this](QKeyEvent* event) { lbScriptKeyDown(event); };
+    connect(lbScript, &ScriptList::clicked, this,
+            [this] { platform::runGuarded([this] { lbScriptClick(); }); });
+    connect(lbScript, &ScriptList::keyPressed, this, [this](QKeyEvent* event) {
+        platform::runGuarded([this, event] { lbScriptKeyDown(event); });
+    });
 
     connect(btDelete, &QToolButton::clicked, this,
             [this] { platform::runGuarded([this] { btDeleteClick(); }); });
@@ -194,6 +193,18 @@ void TfmScript::UpdateScriptButtons() {
     const int selected = lbScript->itemIndex();
     btDelete->setEnabled(1 < selected && selected < lbScript->count() - 1);
     btClear->setEnabled(!store_.ScriptIsEmpty());
+}
+
+void TfmScript::AnnounceChange() {
+    emit scriptChanged();
+}
+
+void TfmScript::drawItem(QPainter& painter, int index, const QRect& rect) {
+    lbScriptDrawItem(painter, index, rect);
+}
+
+QString TfmScript::itemText(int index) const {
+    return store_.EntryText(index).trimmed();
 }
 
 void TfmScript::RefreshScriptWindow() {
@@ -262,8 +273,8 @@ void TfmScript::FormPositionChanged() {
 }
 
 void TfmScript::FormKeyPress(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && context_.CloseMainWindow) {
-        context_.CloseMainWindow();
+    if (event->key() == Qt::Key_Escape) {
+        emit closeMainWindowRequested();
     }
 }
 
@@ -298,8 +309,8 @@ void TfmScript::lbScriptClick() {
 void TfmScript::lbScriptKeyDown(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (event->key() == Qt::Key_F4 && modifiers.testFlag(Qt::AltModifier) &&
-        !modifiers.testFlag(Qt::ControlModifier) && context_.CloseMainWindow) {
-        context_.CloseMainWindow();
+        !modifiers.testFlag(Qt::ControlModifier)) {
+        emit closeMainWindowRequested();
     }
 }
 
@@ -307,9 +318,7 @@ void TfmScript::btDeleteClick() {
     if (context_.state.BusyDepth > 0) {
         return;
     }
-    if (context_.SetMode) {
-        context_.SetMode(1);
-    }
+    emit recordingRequested();
     store_.DeleteEntry();
 }
 
@@ -317,22 +326,12 @@ void TfmScript::btClearClick() {
     if (context_.state.BusyDepth > 0) {
         return;
     }
-    if (context_.SetMode) {
-        context_.SetMode(1);
-    }
+    emit recordingRequested();
     store_.ResetScript();
 }
 
 void TfmScript::btCloseScriptClick() {
-    if (context_.SetMode) {
-        context_.SetMode(0);
-    }
-    if (context_.ShowScript) {
-        context_.ShowScript(false);
-    }
-    if (context_.UpdateControls) {
-        context_.UpdateControls();
-    }
+    emit hideRequested();
 }
 
 } // namespace script

@@ -189,8 +189,8 @@ void TfmParams::seParamChange() {
     }
     seMaxWeight->setLowerBound(minimumWeight);
 
-    if (context_.SceneUntouched && context_.SceneUntouched() && context_.NewTask) {
-        context_.NewTask();
+    if (context_.SceneUntouched && context_.SceneUntouched()) {
+        emit newTaskWanted();
     }
 }
 
