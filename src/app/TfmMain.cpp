@@ -1,6 +1,7 @@
 #include "TfmMain.h"
 
 #include "OpaqueHitTest.h"
+#include "Texts.h"
 #include "controls/Fonts.h"
 #include "crane/Frames.h"
 #include "platform/EventLoop.h"
@@ -34,7 +35,7 @@ TfmMain::TfmMain(platform::EventLoop& loop, const controls::Artwork& artwork)
 TfmMain::~TfmMain() = default;
 
 QString TfmMain::ApplicationTitle() {
-    return QStringLiteral("Мудрограй - Виконавець \"Кранвік\"");
+    return texts::applicationTitle();
 }
 
 bool TfmMain::event(QEvent* event) {

@@ -1,6 +1,7 @@
 #include "TfmScript.h"
 
 #include "ScriptList.h"
+#include "ScriptTexts.h"
 #include "ScrollBox.h"
 #include "app/GameState.h"
 #include "controls/Artwork.h"
@@ -84,7 +85,7 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
     using controls::Sprite;
     const controls::Artwork& artwork = context_.artwork;
     setFixedSize(kClientSize);
-    setAccessibleName(QStringLiteral("Програма"));
+    setAccessibleName(texts::notepad());
 
     shpNotepad.setGeometry({16, 16, 134, 433});
     shpNotepad.setPen(QPen(kOutlineGrey, 1));
@@ -95,14 +96,12 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
                  false);
 
     btDelete = addButton(this, {24, 428, 23, 23}, twoStateIcon(artwork.strip(Sprite::GlyphDelete)),
-                         {16, 16}, QStringLiteral("Зітри команду"),
-                         QStringLiteral("Стирає вибраний рядок програми"));
-    btCloseScript = addButton(
-        this, {125, 434, 17, 17}, QIcon(glyph(artwork.strip(Sprite::GlyphCloseScript), 1, 0)),
-        {10, 9}, QStringLiteral("Сховати програму"), QStringLiteral("Ховає записник з програмою"));
+                         {16, 16}, texts::deleteLine(), texts::deleteLineHint());
+    btCloseScript = addButton(this, {125, 434, 17, 17},
+                              QIcon(glyph(artwork.strip(Sprite::GlyphCloseScript), 1, 0)), {10, 9},
+                              texts::hideNotepad(), texts::hideNotepadHint());
     btClear = addButton(this, {50, 428, 23, 23}, twoStateIcon(artwork.strip(Sprite::GlyphClear)),
-                        {16, 16}, QStringLiteral("Пиши нову програму"),
-                        QStringLiteral("Стирає всю програму, щоб записати нову"));
+                        {16, 16}, texts::clearScript(), texts::clearScriptHint());
 
     // The binding is cut to the height of its place.
     placePicture(ImgScriptEdgeL, artwork.picture(Sprite::ScriptEdgeLeft), {0, 14, 20, 427}, true);
@@ -131,9 +130,8 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, kTextColor);
     lbScript->setPalette(colours);
-    lbScript->setAccessibleName(QStringLiteral("Рядки програми"));
-    lbScript->setAccessibleDescription(
-        QStringLiteral("Нова команда записується після вибраного рядка"));
+    lbScript->setAccessibleName(texts::lines());
+    lbScript->setAccessibleDescription(texts::linesHint());
     connect(lbScript, &ScriptList::clicked, this,
             [this] { platform::runGuarded([this] { lbScriptClick(); }); });
     connect(lbScript, &ScriptList::keyPressed, this, [this](QKeyEvent* event) {
