@@ -88,15 +88,15 @@ bool KeyboardInput::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 
 void KeyboardInput::enter() {
     if (p_.state.Running) {
-        p_.runner.btExecScriptMouseDown();
+        p_.runner.stopRun();
     } else if (p_.controlPanel.ScriptVisible()) {
         if (p_.state.InPort) {
-            p_.runner.btExecScriptClick();
+            p_.runner.runProgram();
         }
     } else if (p_.state.InPort) {
-        p_.sceneInput.ImgSnubberClick();
+        p_.sceneInput.sendShipOff();
     } else if (p_.harbour.Balanced()) {
-        p_.sceneInput.ImgRingClick(); // after a departure every brick is still aboard
+        p_.sceneInput.askForNewTask(); // after a departure every brick is still aboard
     } else {
         p_.game.btRestartClick(); // after a capsize
     }

@@ -41,10 +41,7 @@ public:
     };
     explicit KeyboardInput(const Parts& parts);
     ~KeyboardInput() override;
-    KeyboardInput(const KeyboardInput&) = delete;
-    KeyboardInput& operator=(const KeyboardInput&) = delete;
-    KeyboardInput(KeyboardInput&&) = delete;
-    KeyboardInput& operator=(KeyboardInput&&) = delete;
+    Q_DISABLE_COPY_MOVE(KeyboardInput)
 
     // Returns whether the key is consumed.
     bool FormKeyDown(int key, Qt::KeyboardModifiers shift);

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "platform/SilentAbort.h"
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
 
@@ -21,12 +22,9 @@ Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> 
                  const QString& artworkCache)
     : loop(clock), random(std::move(random)), artwork(screenPixelRatio(), artworkCache),
       fmMain(loop, artwork),
-      fmScript(new script::TfmScript(
-          &fmMain,
-          {state, artwork, fmMain.scene.ImgScriptEdgeL, {}, {}, {}, [this] { fmMain.close(); }})),
-      fmParams(new settings::TfmParams(&fmMain, {fmMain.scene.btParams,
-                                                 [this] { return controlPanel.SceneUntouched(); },
-                                                 [this] { game.btNewTaskClick(); }})),
+      fmScript(new script::TfmScript(&fmMain, {state, artwork, fmMain.scene.ImgScriptEdgeL})),
+      fmParams(new settings::TfmParams(
+          &fmMain, {fmMain.scene.btParams, [this] { return controlPanel.SceneUntouched(); }})),
       harbour(fmMain.scene, fmMain.SnubberBlinkTimer, state, fmMain.places),
       motion(loop, state, [this] { return fmParams->Speed(); }),
       hook({fmMain.scene, fmMain.places, harbour, motion, state}),
@@ -51,13 +49,6 @@ Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> 
             game.ResetScene();
         }
     };
-    script::ScriptContext& scriptContext = fmScript->context();
-    scriptContext.SetMode = [this](int mode) {
-        controlPanel.SetMode(static_cast<std::uint8_t>(mode));
-    };
-    scriptContext.ShowScript = [this](bool visible) { controlPanel.ShowScript(visible); };
-    scriptContext.UpdateControls = [this] { controlPanel.UpdateControls(); };
-
     controlPanel.LabelCommandButtons();
     panelInput.connectButtons();
     auto& scene = fmMain.scene;
@@ -65,25 +56,53 @@ Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> 
     scene.btExecScript.onClick = [this] { runner.btExecScriptClick(); };
     scene.btExecScript.onMouseDown = [this](Qt::MouseButton) { runner.btExecScriptMouseDown(); };
 
-    fmMain.onActivate = [this] {
+    connectWindows();
+}
+
+// Every slot is an entry point from the event loop: none lets the silent abort out into
+// the signal's emitter.
+void Program::connectWindows() {
+    const auto guarded = [](auto slot) { return [slot] { platform::runGuarded(slot); }; };
+
+    QObject::connect(&fmMain, &TfmMain::activated, &fmMain, guarded([this] {
         if (!game.Activated()) {
-            settings::LoadSettings(settingsContext(), settingsPath);
+            loadSettings();
             fmScript->store().ResetScript();
         }
         game.FormActivate();
-    };
-    fmMain.onClose = [this] { settings::SaveSettings(settingsContext(), settingsPath); };
+    }));
+    QObject::connect(&fmMain, &TfmMain::closing, &fmMain, guarded([this] { saveSettings(); }));
+
+    QObject::connect(fmScript, &script::TfmScript::recordingRequested, fmScript,
+                     guarded([this] { controlPanel.SetMode(1); }));
+    QObject::connect(fmScript, &script::TfmScript::hideRequested, fmScript, guarded([this] {
+                         controlPanel.SetMode(0);
+                         controlPanel.ShowScript(false);
+                         controlPanel.UpdateControls();
+                     }));
+    QObject::connect(fmScript, &script::TfmScript::scriptChanged, fmScript,
+                     guarded([this] { controlPanel.UpdateControls(); }));
+    QObject::connect(fmScript, &script::TfmScript::closeMainWindowRequested, fmScript,
+                     guarded([this] { fmMain.close(); }));
+
+    QObject::connect(fmParams, &settings::TfmParams::newTaskWanted, fmParams,
+                     guarded([this] { game.btNewTaskClick(); }));
 }
 
-settings::SettingsContext Program::settingsContext() {
-    return {*fmParams, [this] { return controlPanel.ScriptVisible(); },
-            [this](bool visible) { controlPanel.ShowScript(visible); },
-            [this] { return fmScript->store().entries(); }};
+void Program::loadSettings() {
+    if (const std::optional<bool> visible = settings::LoadSettings(*fmParams, settingsPath)) {
+        controlPanel.ShowScript(*visible);
+    }
+}
+
+void Program::saveSettings() {
+    settings::SaveSettings(*fmParams, controlPanel.ScriptVisible(), fmScript->store().entries(),
+                           settingsPath);
 }
 
 Program::~Program() {
-    fmMain.onActivate = nullptr;
-    fmMain.onClose = nullptr;
+    QObject::disconnect(&fmMain, &TfmMain::activated, nullptr, nullptr);
+    QObject::disconnect(&fmMain, &TfmMain::closing, nullptr, nullptr);
     // No brick outlives the scene.
     harbour.ClearScene();
 }

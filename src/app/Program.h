@@ -39,10 +39,7 @@ public:
     Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random,
             const QString& artworkCache = {});
     ~Program();
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    Program(Program&&) = delete;
-    Program& operator=(Program&&) = delete;
+    Q_DISABLE_COPY_MOVE(Program)
 
     // Seeded from the clock, as at every start of the game.
     static std::unique_ptr<harbour::RandomSource> clockSeededRandom();
@@ -74,8 +71,11 @@ public:
     QString settingsPath = settings::settingsFileName();
 
 private:
-    // Saving and loading the settings file.
-    [[nodiscard]] settings::SettingsContext settingsContext();
+    // The windows' signals to the parts of the game that answer them.
+    void connectWindows();
+    // Reading and writing the settings file.
+    void loadSettings();
+    void saveSettings();
 };
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "Balloon.h"
 #include "Game.h"
 #include "GameState.h"
+#include "Texts.h"
 #include "TfmMain.h"
 #include "crane/Frames.h"
 #include "harbour/Harbour.h"
@@ -102,8 +103,16 @@ void SceneInput::SetHover(platform::ImageControl& image, bool on) {
 }
 
 void SceneInput::ImgSnubberClick() {
+    sendShipOff();
+}
+
+void SceneInput::ImgRingClick() {
+    askForNewTask();
+}
+
+void SceneInput::sendShipOff() {
     if (!p_.harbour.AllLoaded()) {
-        p_.balloon.ShowBalloon(QStringLiteral("Не всі вантажі завантажено!"), true);
+        p_.balloon.ShowBalloon(texts::notAllLoadedYet(), true);
         return;
     }
     p_.fmMain.scene.ImgSnubber.setEnabled(false);
@@ -115,7 +124,7 @@ void SceneInput::ImgSnubberClick() {
     }
 }
 
-void SceneInput::ImgRingClick() {
+void SceneInput::askForNewTask() {
     p_.fmMain.RingBlinkTimer.setEnabled(false);
     p_.game.btNewTaskClick();
 }

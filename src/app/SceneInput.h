@@ -39,18 +39,20 @@ public:
     };
     explicit SceneInput(Parts parts);
     ~SceneInput() override;
-    SceneInput(const SceneInput&) = delete;
-    SceneInput& operator=(const SceneInput&) = delete;
-    SceneInput(SceneInput&&) = delete;
-    SceneInput& operator=(SceneInput&&) = delete;
+    Q_DISABLE_COPY_MOVE(SceneInput)
 
     // Lights an image under the pointer while the ship is in port and nothing blinks, and
     // puts it back to rest otherwise; a blinking or disabled picture is left alone.
     void SetHover(platform::ImageControl& image, bool on);
-    // Sends the ship off once every brick is aboard; acts at any moment.
+    // The bollard clicked.
     void ImgSnubberClick();
-    // A new task, at any moment.
+    // The ring clicked.
     void ImgRingClick();
+
+    // Sends the ship off once every brick is aboard; acts at any moment.
+    void sendShipOff();
+    // A new task, at any moment.
+    void askForNewTask();
 
 protected:
     // Sees the pointer over the main window's own area before its controls do.

@@ -3,6 +3,7 @@
 #include "Balloon.h"
 #include "ControlPanel.h"
 #include "GameState.h"
+#include "Texts.h"
 #include "controls/Scene.h"
 #include "crane/Crane.h"
 #include "crane/Mishaps.h"
@@ -14,13 +15,21 @@
 namespace app {
 
 void ScriptRunner::btExecScriptClick() {
+    runProgram();
+}
+
+void ScriptRunner::btExecScriptMouseDown() {
+    stopRun();
+}
+
+void ScriptRunner::runProgram() {
     if (p_.state.BusyDepth > 0 || p_.state.Running) {
         return;
     }
     p_.controlPanel.ShowScript(true);
     p_.controlPanel.SetMode(0);
     if (p_.fmScript.store().ScriptIsEmpty()) {
-        p_.balloon.ShowBalloon(QStringLiteral("Програма не містить\rжодної команди!"), true);
+        p_.balloon.ShowBalloon(texts::emptyProgram(), true);
         return;
     }
 
@@ -61,9 +70,9 @@ void ScriptRunner::RunScript() {
 
 void ScriptRunner::giveVerdict() {
     if (p_.state.ProgramFaulted) {
-        p_.balloon.ShowBalloon(QStringLiteral("Програма містить логічні помилки!"), true);
+        p_.balloon.ShowBalloon(texts::programFaulted(), true);
     } else if (!p_.harbour.AllLoaded()) {
-        p_.balloon.ShowBalloon(QStringLiteral("Не всі вантажі завантажено."), false);
+        p_.balloon.ShowBalloon(texts::notAllLoadedAtTheEnd(), false);
     } else if (!p_.state.InPort) {
         // The pupil pulled the lever during the run: the ship has sailed or sunk already,
         // and its message is up.
@@ -82,13 +91,13 @@ void ScriptRunner::castOff() {
     p_.snubberBlinkTimer.setEnabled(false);
 }
 
-void ScriptRunner::btExecScriptMouseDown() {
+void ScriptRunner::stopRun() {
     if (!p_.state.Running) {
         return;
     }
     p_.state.Running = false;
     auto& button = p_.scene.btExecScript;
-    button.setCaption(QStringLiteral("Завершується виконання..."));
+    button.setCaption(texts::runStopping());
     button.SetFontColor(Qt::black);
     QFont font = button.font();
     font.setBold(true);

@@ -40,11 +40,15 @@ public:
     };
     explicit ScriptRunner(const Parts& parts) : p_(parts) {}
 
-    // "Виконати програму": checks, runs and judges. Ignored while anything runs.
+    // "Виконати програму" clicked.
     void btExecScriptClick();
-    // Any mouse button pressed on the same button while a run is under way: the run stops
-    // after the command being carried out.
+    // Any mouse button pressed on the same button.
     void btExecScriptMouseDown();
+
+    // Checks, runs and judges the pupil's program. Ignored while anything runs.
+    void runProgram();
+    // While a run is under way, it stops after the command being carried out.
+    void stopRun();
 
 private:
     void RunScript();

@@ -1,10 +1,10 @@
 #include "TfmMain.h"
 
 #include "OpaqueHitTest.h"
+#include "Texts.h"
 #include "controls/Fonts.h"
 #include "crane/Frames.h"
 #include "platform/EventLoop.h"
-#include "platform/SilentAbort.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -35,12 +35,12 @@ TfmMain::TfmMain(platform::EventLoop& loop, const controls::Artwork& artwork)
 TfmMain::~TfmMain() = default;
 
 QString TfmMain::ApplicationTitle() {
-    return QStringLiteral("Мудрограй - Виконавець \"Кранвік\"");
+    return texts::applicationTitle();
 }
 
 bool TfmMain::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && onActivate) {
-        platform::runGuarded(onActivate);
+    if (event->type() == QEvent::WindowActivate) {
+        emit activated();
     }
     return ControlHost::event(event);
 }
@@ -61,11 +61,7 @@ void TfmMain::showEvent(QShowEvent* event) {
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
-    platform::runGuarded([this] {
-        if (onClose) {
-            onClose();
-        }
-    });
+    emit closing();
     loop_.setTerminating();
     event->accept();
 }

@@ -5,8 +5,6 @@
 #include "platform/ControlHost.h"
 #include "platform/PeriodicTimer.h"
 
-#include <functional>
-
 namespace controls {
 class Artwork;
 }
@@ -25,10 +23,7 @@ public:
 
     TfmMain(platform::EventLoop& loop, const controls::Artwork& artwork);
     ~TfmMain() override;
-    TfmMain(const TfmMain&) = delete;
-    TfmMain& operator=(const TfmMain&) = delete;
-    TfmMain(TfmMain&&) = delete;
-    TfmMain& operator=(TfmMain&&) = delete;
+    Q_DISABLE_COPY_MOVE(TfmMain)
 
     static QString ApplicationTitle();
 
@@ -40,9 +35,11 @@ public:
     platform::PeriodicTimer SnubberBlinkTimer;
     platform::PeriodicTimer RingBlinkTimer;
 
-    // The game's handlers of the window's activation and closing.
-    std::function<void()> onActivate;
-    std::function<void()> onClose;
+signals:
+    // The window became the active one; the first activation starts the game.
+    void activated();
+    // The window is closing, which ends the program.
+    void closing();
 
 protected:
     bool event(QEvent* event) override;

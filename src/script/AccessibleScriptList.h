@@ -13,10 +13,7 @@ class AccessibleScriptList : public QAccessibleWidget {
 public:
     explicit AccessibleScriptList(ScriptList* list);
     ~AccessibleScriptList() override;
-    AccessibleScriptList(const AccessibleScriptList&) = delete;
-    AccessibleScriptList& operator=(const AccessibleScriptList&) = delete;
-    AccessibleScriptList(AccessibleScriptList&&) = delete;
-    AccessibleScriptList& operator=(AccessibleScriptList&&) = delete;
+    Q_DISABLE_COPY_MOVE(AccessibleScriptList)
 
     [[nodiscard]] int childCount() const override;
     [[nodiscard]] QAccessibleInterface* child(int index) const override;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace app {
 struct GameState;
 }
@@ -14,17 +12,12 @@ class ImageControl;
 
 namespace script {
 
-// What the script window and its store need of the rest of the program. The main window
-// fills in the callbacks once it has built its control panel.
+// What the script window and its store need of the rest of the program.
 struct ScriptContext {
     app::GameState& state;
     const controls::Artwork& artwork;
     // The loops of the notepad's binding that lie on the main window beside the page.
     platform::ImageControl& mainBinding;
-    std::function<void(int mode)> SetMode;
-    std::function<void(bool visible)> ShowScript;
-    std::function<void()> UpdateControls;
-    std::function<void()> CloseMainWindow;
 };
 
 } // namespace script

@@ -2,7 +2,6 @@
 
 #include "AccessibleScriptList.h"
 #include "platform/AccessibilityNotice.h"
-#include "platform/SilentAbort.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -11,7 +10,8 @@
 
 namespace script {
 
-ScriptList::ScriptList(QWidget* parent) : QWidget(parent) {
+ScriptList::ScriptList(QWidget* parent, ScriptListDelegate& delegate)
+    : QWidget(parent), delegate_(delegate) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     AccessibleScriptList::install();
@@ -62,7 +62,7 @@ QString ScriptList::itemText(int index) const {
     if (index < 0 || index >= count()) {
         return {};
     }
-    return onItemText ? onItemText(index) : items_.at(index);
+    return delegate_.itemText(index);
 }
 
 void ScriptList::setItemIndex(int index) {
@@ -117,9 +117,7 @@ void ScriptList::paintEvent(QPaintEvent* event) {
         painter.setFont(font());
         painter.setPen(colour(selected ? QPalette::HighlightedText : QPalette::Text));
         painter.setBrush(colour(selected ? QPalette::Highlight : QPalette::Base));
-        if (onDrawItem) {
-            onDrawItem(painter, i, item);
-        }
+        delegate_.drawItem(painter, i, item);
         painter.restore();
     }
 }
@@ -153,15 +151,11 @@ void ScriptList::pick(QPoint pos) {
 
 void ScriptList::choose(int index) {
     setItemIndex(index);
-    if (onClick) {
-        platform::runGuarded(onClick);
-    }
+    emit clicked();
 }
 
 void ScriptList::keyPressEvent(QKeyEvent* event) {
-    if (onKeyDown) {
-        platform::runGuarded([&] { onKeyDown(event); });
-    }
+    emit keyPressed(event);
     event->ignore();
 }
 

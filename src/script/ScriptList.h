@@ -2,16 +2,28 @@
 
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 
 namespace script {
 
+// The owner of a ScriptList's items: it draws each of them and says what each reads.
+class ScriptListDelegate {
+public:
+    virtual ~ScriptListDelegate() = default;
+
+    // Draws one item into its rectangle. The painter comes set up with the list's font, the
+    // text colour as its pen and the background as its brush: the list's own colours, or the
+    // highlight colours for the selected item.
+    virtual void drawItem(QPainter& painter, int index, const QRect& rect) = 0;
+    // The text of an item as the owner draws it.
+    [[nodiscard]] virtual QString itemText(int index) const = 0;
+};
+
 // An owner-drawn list box of fixed-height items, one of them selected. The pointer selects
-// an item; the keyboard never does. The owner draws every item.
+// an item; the keyboard never does. The delegate draws every item.
 class ScriptList : public QWidget {
     Q_OBJECT
 public:
-    explicit ScriptList(QWidget* parent);
+    ScriptList(QWidget* parent, ScriptListDelegate& delegate);
 
     [[nodiscard]] int itemHeight() const { return itemHeight_; }
     void setItemHeight(int height);
@@ -27,7 +39,7 @@ public:
     [[nodiscard]] int itemIndex() const { return itemIndex_; }
     void setItemIndex(int index);
 
-    // What a line says, read aloud by a screen reader: the owner's text if it gives one.
+    // What a line says, read aloud by a screen reader: the delegate's text.
     [[nodiscard]] QString itemText(int index) const;
     // Selects an item as the pupil's click does, telling the owner.
     void choose(int index);
@@ -36,17 +48,12 @@ public:
     // The item under a point of the list, or −1.
     [[nodiscard]] int itemAt(QPoint pos) const;
 
-    // Draws one item into its rectangle. The painter comes set up with the list's font, the
-    // text colour as its pen and the background as its brush: the list's own colours, or the
-    // highlight colours for the selected item.
-    std::function<void(QPainter& painter, int index, const QRect& rect)> onDrawItem;
-    // The text of an item as the owner draws it.
-    std::function<QString(int index)> onItemText;
+signals:
     // The pupil picked an item with the mouse.
-    std::function<void()> onClick;
+    void clicked();
     // Every key pressed in the list. The list acts on none of them; the key then goes on to
     // the window.
-    std::function<void(QKeyEvent* event)> onKeyDown;
+    void keyPressed(QKeyEvent* event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +68,7 @@ private:
     // Tells assistive technology that the lines changed.
     void notifyLinesChanged();
 
+    ScriptListDelegate& delegate_;
     QStringList items_;
     int itemHeight_ = 16;
     int itemIndex_ = -1;

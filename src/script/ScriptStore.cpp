@@ -29,9 +29,7 @@ void ScriptStore::ScriptChanged() {
     context_.state.ProgramFinished = false;
     context_.state.ProgramFaulted = false;
     view_.UpdateScriptButtons();
-    if (context_.UpdateControls) {
-        context_.UpdateControls();
-    }
+    view_.AnnounceChange();
 }
 
 void ScriptStore::InsertEntry(std::uint8_t code, std::uint8_t arg) {

@@ -22,6 +22,8 @@ public:
     // Fits the list to the script, scrolls line n into view and selects it.
     virtual void ShowLine(int n) = 0;
     virtual void UpdateScriptButtons() = 0;
+    // Tells the rest of the program that the script has changed.
+    virtual void AnnounceChange() = 0;
 };
 
 // The pupil's program: "Програма:", "початок", the body and "кінець", with the editing

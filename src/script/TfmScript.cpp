@@ -1,6 +1,7 @@
 #include "TfmScript.h"
 
 #include "ScriptList.h"
+#include "ScriptTexts.h"
 #include "ScrollBox.h"
 #include "app/GameState.h"
 #include "controls/Artwork.h"
@@ -84,7 +85,7 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
     using controls::Sprite;
     const controls::Artwork& artwork = context_.artwork;
     setFixedSize(kClientSize);
-    setAccessibleName(QStringLiteral("Програма"));
+    setAccessibleName(texts::notepad());
 
     shpNotepad.setGeometry({16, 16, 134, 433});
     shpNotepad.setPen(QPen(kOutlineGrey, 1));
@@ -95,14 +96,12 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
                  false);
 
     btDelete = addButton(this, {24, 428, 23, 23}, twoStateIcon(artwork.strip(Sprite::GlyphDelete)),
-                         {16, 16}, QStringLiteral("Зітри команду"),
-                         QStringLiteral("Стирає вибраний рядок програми"));
-    btCloseScript = addButton(
-        this, {125, 434, 17, 17}, QIcon(glyph(artwork.strip(Sprite::GlyphCloseScript), 1, 0)),
-        {10, 9}, QStringLiteral("Сховати програму"), QStringLiteral("Ховає записник з програмою"));
+                         {16, 16}, texts::deleteLine(), texts::deleteLineHint());
+    btCloseScript = addButton(this, {125, 434, 17, 17},
+                              QIcon(glyph(artwork.strip(Sprite::GlyphCloseScript), 1, 0)), {10, 9},
+                              texts::hideNotepad(), texts::hideNotepadHint());
     btClear = addButton(this, {50, 428, 23, 23}, twoStateIcon(artwork.strip(Sprite::GlyphClear)),
-                        {16, 16}, QStringLiteral("Пиши нову програму"),
-                        QStringLiteral("Стирає всю програму, щоб записати нову"));
+                        {16, 16}, texts::clearScript(), texts::clearScriptHint());
 
     // The binding is cut to the height of its place.
     placePicture(ImgScriptEdgeL, artwork.picture(Sprite::ScriptEdgeLeft), {0, 14, 20, 427}, true);
@@ -123,7 +122,7 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
         ShapeScriptLines.at(k) = rule;
     }
 
-    lbScript = new ScriptList(page);
+    lbScript = new ScriptList(page, *this);
     lbScript->setGeometry(0, 0, 162, 65);
     lbScript->setItemHeight(kLineHeight);
     lbScript->setFont(controls::uiFont(controls::Face::ComicSans, 12));
@@ -131,15 +130,13 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, kTextColor);
     lbScript->setPalette(colours);
-    lbScript->onDrawItem = [this](QPainter& painter, int index, const QRect& rect) {
-        lbScriptDrawItem(painter, index, rect);
-    };
-    lbScript->onItemText = [this](int index) { return store_.EntryText(index).trimmed(); };
-    lbScript->setAccessibleName(QStringLiteral("Рядки програми"));
-    lbScript->setAccessibleDescription(
-        QStringLiteral("Нова команда записується після вибраного рядка"));
-    lbScript->onClick = [this] { lbScriptClick(); };
-    lbScript->onKeyDown = [this](QKeyEvent* event) { lbScriptKeyDown(event); };
+    lbScript->setAccessibleName(texts::lines());
+    lbScript->setAccessibleDescription(texts::linesHint());
+    connect(lbScript, &ScriptList::clicked, this,
+            [this] { platform::runGuarded([this] { lbScriptClick(); }); });
+    connect(lbScript, &ScriptList::keyPressed, this, [this](QKeyEvent* event) {
+        platform::runGuarded([this, event] { lbScriptKeyDown(event); });
+    });
 
     connect(btDelete, &QToolButton::clicked, this,
             [this] { platform::runGuarded([this] { btDeleteClick(); }); });
@@ -194,6 +191,18 @@ void TfmScript::UpdateScriptButtons() {
     const int selected = lbScript->itemIndex();
     btDelete->setEnabled(1 < selected && selected < lbScript->count() - 1);
     btClear->setEnabled(!store_.ScriptIsEmpty());
+}
+
+void TfmScript::AnnounceChange() {
+    emit scriptChanged();
+}
+
+void TfmScript::drawItem(QPainter& painter, int index, const QRect& rect) {
+    lbScriptDrawItem(painter, index, rect);
+}
+
+QString TfmScript::itemText(int index) const {
+    return store_.EntryText(index).trimmed();
 }
 
 void TfmScript::RefreshScriptWindow() {
@@ -262,8 +271,8 @@ void TfmScript::FormPositionChanged() {
 }
 
 void TfmScript::FormKeyPress(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && context_.CloseMainWindow) {
-        context_.CloseMainWindow();
+    if (event->key() == Qt::Key_Escape) {
+        emit closeMainWindowRequested();
     }
 }
 
@@ -298,8 +307,8 @@ void TfmScript::lbScriptClick() {
 void TfmScript::lbScriptKeyDown(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (event->key() == Qt::Key_F4 && modifiers.testFlag(Qt::AltModifier) &&
-        !modifiers.testFlag(Qt::ControlModifier) && context_.CloseMainWindow) {
-        context_.CloseMainWindow();
+        !modifiers.testFlag(Qt::ControlModifier)) {
+        emit closeMainWindowRequested();
     }
 }
 
@@ -307,9 +316,7 @@ void TfmScript::btDeleteClick() {
     if (context_.state.BusyDepth > 0) {
         return;
     }
-    if (context_.SetMode) {
-        context_.SetMode(1);
-    }
+    emit recordingRequested();
     store_.DeleteEntry();
 }
 
@@ -317,22 +324,12 @@ void TfmScript::btClearClick() {
     if (context_.state.BusyDepth > 0) {
         return;
     }
-    if (context_.SetMode) {
-        context_.SetMode(1);
-    }
+    emit recordingRequested();
     store_.ResetScript();
 }
 
 void TfmScript::btCloseScriptClick() {
-    if (context_.SetMode) {
-        context_.SetMode(0);
-    }
-    if (context_.ShowScript) {
-        context_.ShowScript(false);
-    }
-    if (context_.UpdateControls) {
-        context_.UpdateControls();
-    }
+    emit hideRequested();
 }
 
 } // namespace script

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptContext.h"
+#include "ScriptList.h"
 #include "ScriptStore.h"
 #include "platform/ControlHost.h"
 #include "platform/ImageControl.h"
@@ -12,12 +13,11 @@ class QToolButton;
 
 namespace script {
 
-class ScriptList;
 class ScrollBox;
 
 // The pupil's notepad: a ruled page inside the main window that shows the program line by
 // line, the body indented, and follows the running line while a program runs.
-class TfmScript : public platform::ControlHost, private ScriptView {
+class TfmScript : public platform::ControlHost, private ScriptView, private ScriptListDelegate {
     Q_OBJECT
 public:
     static constexpr QSize kClientSize{150, 463};
@@ -28,12 +28,8 @@ public:
 
     TfmScript(QWidget* mainWindow, ScriptContext context);
     ~TfmScript() override;
-    TfmScript(const TfmScript&) = delete;
-    TfmScript& operator=(const TfmScript&) = delete;
-    TfmScript(TfmScript&&) = delete;
-    TfmScript& operator=(TfmScript&&) = delete;
+    Q_DISABLE_COPY_MOVE(TfmScript)
 
-    [[nodiscard]] ScriptContext& context() { return context_; }
     [[nodiscard]] ScriptStore& store() { return store_; }
 
     // Fits the list to the script, scrolls line n and the line after it into view, and
@@ -62,6 +58,16 @@ public:
     std::array<QWidget*, 18> ShapeScriptLines{};
     ScriptList* lbScript;
 
+signals:
+    // The delete or the clear button was pressed: the game records from now on.
+    void recordingRequested();
+    // The close button was pressed: recording ends and the notepad hides.
+    void hideRequested();
+    // The script has changed, and so may the controls that depend on it.
+    void scriptChanged();
+    // Escape or Alt+F4 in the notepad: the game is to end.
+    void closeMainWindowRequested();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -71,6 +77,9 @@ protected:
 private:
     ScriptList& list() override { return *lbScript; }
     void GrowForInsertion() override;
+    void AnnounceChange() override;
+    void drawItem(QPainter& painter, int index, const QRect& rect) override;
+    [[nodiscard]] QString itemText(int index) const override;
     void fitList();
 
     void FormShow();

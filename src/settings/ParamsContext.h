@@ -12,8 +12,8 @@ namespace settings {
 struct ParamsContext {
     // "Параметри . . .": the panel stands above it and raises it when hidden.
     platform::SpeedButtonBase& btParams;
+    // Whether the pupil has left the current task as it was dealt.
     std::function<bool()> SceneUntouched;
-    std::function<void()> NewTask;
 };
 
 } // namespace settings

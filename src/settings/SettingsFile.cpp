@@ -42,10 +42,10 @@ bool skipIn(QFile& file, std::uint64_t count) {
 
 } // namespace
 
-void SaveSettings(const SettingsContext& context, const QString& path) {
-    const StoredSettings settings{context.params.BrickCount(), context.params.MaxWeight(),
-                                  context.params.Speed(), context.scriptVisible(),
-                                  toStored(context.script())};
+void SaveSettings(const TfmParams& params, bool scriptVisible,
+                  const std::vector<script::TCommand>& script, const QString& path) {
+    const StoredSettings settings{params.BrickCount(), params.MaxWeight(), params.Speed(),
+                                  scriptVisible, toStored(script)};
     const std::vector<std::uint8_t> bytes = encodeSettings(settings);
 
     platform::GameFileReplacement file(path);
@@ -53,7 +53,7 @@ void SaveSettings(const SettingsContext& context, const QString& path) {
     file.commit();
 }
 
-void LoadSettings(const SettingsContext& context, const QString& path) {
+std::optional<bool> LoadSettings(TfmParams& params, const QString& path) {
     ReadSettings read;
     if (const std::unique_ptr<QFile> file = platform::openGameFile(path)) {
         read =
@@ -62,7 +62,6 @@ void LoadSettings(const SettingsContext& context, const QString& path) {
     }
 
     // Through the fields, which bring each value into range and keep the weight reachable.
-    TfmParams& params = context.params;
     if (read.brickCount) {
         params.seBrickCount->setValue(*read.brickCount);
     }
@@ -72,9 +71,7 @@ void LoadSettings(const SettingsContext& context, const QString& path) {
     if (read.speed) {
         params.tbSpeed->setValue(*read.speed);
     }
-    if (read.scriptVisible) {
-        context.showScript(*read.scriptVisible);
-    }
+    return read.scriptVisible;
 }
 
 } // namespace settings

@@ -3,20 +3,12 @@
 #include "script/Commands.h"
 
 #include <QString>
-#include <functional>
+#include <optional>
 #include <vector>
 
 namespace settings {
 
 class TfmParams;
-
-// What saving and loading the settings need of the rest of the program.
-struct SettingsContext {
-    TfmParams& params;
-    std::function<bool()> scriptVisible;
-    std::function<void(bool visible)> showScript;
-    std::function<std::vector<script::TCommand>()> script;
-};
 
 // In the working directory, beside the program's other files.
 inline QString settingsFileName() {
@@ -26,12 +18,15 @@ inline QString settingsFileName() {
 // Writes the panel's readings, the script window's visibility and the script. The old file
 // is replaced only by a whole new one; a file that cannot be written stays as it was, and so
 // does anything but a regular file at the path.
-void SaveSettings(const SettingsContext& context, const QString& path = settingsFileName());
+void SaveSettings(const TfmParams& params, bool scriptVisible,
+                  const std::vector<script::TCommand>& script,
+                  const QString& path = settingsFileName());
 
-// Gives the stored values to the panel's fields as they are read, and the script window's
-// visibility when the whole file is sound. The stored script is left in the file: the game
-// starts with the empty program whatever the file holds. Only a regular file is read, in
-// the same few steps however large it is.
-void LoadSettings(const SettingsContext& context, const QString& path = settingsFileName());
+// Gives the stored values to the panel's fields as they are read, and returns the script
+// window's visibility when the whole file is sound. The stored script is left in the file:
+// the game starts with the empty program whatever the file holds. Only a regular file is
+// read, in the same few steps however large it is.
+[[nodiscard]] std::optional<bool> LoadSettings(TfmParams& params,
+                                               const QString& path = settingsFileName());
 
 } // namespace settings

@@ -1,5 +1,6 @@
 #include "TfmParams.h"
 
+#include "SettingsTexts.h"
 #include "controls/Fonts.h"
 #include "platform/DevicePixels.h"
 #include "platform/SilentAbort.h"
@@ -125,14 +126,14 @@ TfmParams::TfmParams(QWidget* mainWindow, ParamsContext context)
                       .arg(face.pixelSize()) +
                   QString::fromLatin1(kLook));
 
-    auto* taskBox = new QGroupBox(QStringLiteral("  Параметри задачі  "), this);
+    auto* taskBox = new QGroupBox(texts::taskBox(), this);
     taskBox->setGeometry(16, 8, 209, 105);
-    addLabel(taskBox, QStringLiteral("Кількість вантажів"), {16, 29, 94, 13});
+    addLabel(taskBox, texts::brickCount(), {16, 29, 94, 13});
     seBrickCount = addSpinEdit(taskBox, 3, 6, 3, {144, 24, 49, 22});
-    addLabel(taskBox, QStringLiteral("Максимальна сумарна \nвага вантажів"), {16, 63, 120, 26});
+    addLabel(taskBox, texts::maxWeightLabel(), {16, 63, 120, 26});
     seMaxWeight = addSpinEdit(taskBox, 4, 100, 20, {144, 64, 49, 22});
 
-    auto* speedBox = new QGroupBox(QStringLiteral("  Швидкість  "), this);
+    auto* speedBox = new QGroupBox(texts::speedBox(), this);
     speedBox->setGeometry(16, 120, 209, 89);
     tbSpeed = new TickedSlider(Qt::Horizontal, speedBox);
     tbSpeed->setRange(-2, 1);
@@ -141,17 +142,16 @@ TfmParams::TfmParams(QWidget* mainWindow, ParamsContext context)
     tbSpeed->setTickInterval(1);
     tbSpeed->setPageStep(1);
     tbSpeed->setGeometry(24, 24, 161, 33);
-    addLabel(speedBox, QStringLiteral("Повільно"), {16, 56, 46, 13});
-    addLabel(speedBox, QStringLiteral("Швидко"), {160, 56, 39, 13});
+    addLabel(speedBox, texts::slow(), {16, 56, 46, 13});
+    addLabel(speedBox, texts::fast(), {160, 56, 39, 13});
 
-    setAccessibleName(QStringLiteral("Параметри"));
-    seBrickCount->setAccessibleName(QStringLiteral("Кількість вантажів"));
-    seBrickCount->setAccessibleDescription(QStringLiteral("Скільки вантажів у задачі, від 3 до 6"));
-    seMaxWeight->setAccessibleName(QStringLiteral("Максимальна сумарна вага вантажів"));
-    seMaxWeight->setAccessibleDescription(
-        QStringLiteral("Найбільша можлива вага всіх вантажів задачі разом"));
-    tbSpeed->setAccessibleName(QStringLiteral("Швидкість"));
-    tbSpeed->setAccessibleDescription(QStringLiteral("Від «Повільно» до «Швидко»"));
+    setAccessibleName(texts::panel());
+    seBrickCount->setAccessibleName(texts::brickCount());
+    seBrickCount->setAccessibleDescription(texts::brickCountHint());
+    seMaxWeight->setAccessibleName(texts::maxWeight());
+    seMaxWeight->setAccessibleDescription(texts::maxWeightHint());
+    tbSpeed->setAccessibleName(texts::speed());
+    tbSpeed->setAccessibleDescription(texts::speedHint());
 
     for (SpinEdit* field : {seBrickCount, seMaxWeight}) {
         connect(field, &SpinEdit::changed, this,
@@ -189,8 +189,8 @@ void TfmParams::seParamChange() {
     }
     seMaxWeight->setLowerBound(minimumWeight);
 
-    if (context_.SceneUntouched && context_.SceneUntouched() && context_.NewTask) {
-        context_.NewTask();
+    if (context_.SceneUntouched && context_.SceneUntouched()) {
+        emit newTaskWanted();
     }
 }
 

@@ -29,6 +29,11 @@ public:
 
     [[nodiscard]] ParamsContext& context() { return context_; }
 
+signals:
+    // The size of the task changed while the current task was untouched: the next task is
+    // wanted now.
+    void newTaskWanted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -12,15 +12,18 @@ ScriptFixture::ScriptFixture(const controls::Artwork& artwork) {
     const auto note = [this](const QString& call) {
         calls << QStringLiteral("%1 at %2 lines").arg(call).arg(window->store().count());
     };
-    window = new script::TfmScript(
-        &host, {state, artwork, mainBinding,
-                [note](int mode) { note(QStringLiteral("SetMode(%1)").arg(mode)); },
-                [this, note](bool visible) {
-                    note(QStringLiteral("ShowScript(%1)").arg(visible ? "true" : "false"));
-                    showScript(visible);
-                },
-                [note] { note(QStringLiteral("UpdateControls")); },
-                [note] { note(QStringLiteral("CloseMainWindow")); }});
+    window = new script::TfmScript(&host, {state, artwork, mainBinding});
+    using script::TfmScript;
+    QObject::connect(window, &TfmScript::recordingRequested, window,
+                     [note] { note(QStringLiteral("recordingRequested")); });
+    QObject::connect(window, &TfmScript::hideRequested, window, [this, note] {
+        note(QStringLiteral("hideRequested"));
+        showScript(false);
+    });
+    QObject::connect(window, &TfmScript::scriptChanged, window,
+                     [note] { note(QStringLiteral("scriptChanged")); });
+    QObject::connect(window, &TfmScript::closeMainWindowRequested, window,
+                     [note] { note(QStringLiteral("closeMainWindowRequested")); });
     window->store().ResetScript();
     calls.clear();
 }

@@ -14,17 +14,14 @@ class Artwork;
 }
 
 // The script window as the program holds it: a child of a stand-in for the main window,
-// with the main window's loops of the binding beside it and callbacks that write down
-// every call, with the number of lines the script had at that moment.
+// with the main window's loops of the binding beside it, and every signal of the window
+// written down with the number of lines the script had at that moment.
 struct ScriptFixture {
     explicit ScriptFixture(const controls::Artwork& artwork);
     ~ScriptFixture();
-    ScriptFixture(const ScriptFixture&) = delete;
-    ScriptFixture& operator=(const ScriptFixture&) = delete;
-    ScriptFixture(ScriptFixture&&) = delete;
-    ScriptFixture& operator=(ScriptFixture&&) = delete;
+    Q_DISABLE_COPY_MOVE(ScriptFixture)
 
-    // What the main window's ShowScript does to the script window.
+    // What the control panel's ShowScript does to the script window.
     void showScript(bool visible);
     // Start-up: the skeleton, then these commands recorded one after the other.
     void record(std::initializer_list<script::TCommand> commands);

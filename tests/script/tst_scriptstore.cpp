@@ -211,7 +211,7 @@ void TestScriptStore::everyEditClearsTheVerdict() {
     QVERIFY(!f.state.ProgramFinished);
     QVERIFY(!f.state.ProgramFaulted);
     QCOMPARE(f.state.ScriptReady, ready);
-    QCOMPARE(f.calls.count(QStringLiteral("UpdateControls at %1 lines").arg(f.store().count())), 1);
+    QCOMPARE(f.calls.count(QStringLiteral("scriptChanged at %1 lines").arg(f.store().count())), 1);
 }
 
 void TestScriptStore::resetKeepsTheStepBytesOfTheFixedLines() {

@@ -328,8 +328,8 @@ void TestScriptWindow::altF4InTheListClosesTheProgram() {
 
     QTest::keyClick(&f.list(), Qt::Key_F4, modifiers);
 
-    QCOMPARE(f.calls,
-             closes ? QStringList{QStringLiteral("CloseMainWindow at 4 lines")} : QStringList{});
+    QCOMPARE(f.calls, closes ? QStringList{QStringLiteral("closeMainWindowRequested at 4 lines")}
+                             : QStringList{});
     QCOMPARE(f.list().itemIndex(), 2);
 }
 
@@ -363,7 +363,7 @@ void TestScriptWindow::escapeClosesTheProgram() {
     f.showScript(true);
 
     QTest::keyClick(&f.list(), Qt::Key_Escape);
-    QCOMPARE(f.calls, QStringList{QStringLiteral("CloseMainWindow at 3 lines")});
+    QCOMPARE(f.calls, QStringList{QStringLiteral("closeMainWindowRequested at 3 lines")});
 
     QTest::keyClick(f.window, Qt::Key_Escape);
     QCOMPARE(f.calls.size(), 2);
@@ -408,7 +408,7 @@ void TestScriptWindow::editButtonsSwitchToRecordingFirst() {
 
     QCOMPARE(f.store().count(), linesAfter);
     QVERIFY(!f.calls.isEmpty());
-    QCOMPARE(f.calls.first(), QStringLiteral("SetMode(1) at 5 lines"));
+    QCOMPARE(f.calls.first(), QStringLiteral("recordingRequested at 5 lines"));
 }
 
 void TestScriptWindow::hideButtonEndsRecordingAndHidesTheWindow() {
@@ -419,9 +419,7 @@ void TestScriptWindow::hideButtonEndsRecordingAndHidesTheWindow() {
 
     QTest::mouseClick(f.window->btCloseScript, Qt::LeftButton);
 
-    QCOMPARE(f.calls, (QStringList{QStringLiteral("SetMode(0) at 3 lines"),
-                                   QStringLiteral("ShowScript(false) at 3 lines"),
-                                   QStringLiteral("UpdateControls at 3 lines")}));
+    QCOMPARE(f.calls, QStringList{QStringLiteral("hideRequested at 3 lines")});
     QVERIFY(!f.window->isVisible());
     QVERIFY(!f.mainBinding.isVisible());
 }

@@ -23,8 +23,9 @@ struct ParamsFixture {
     ParamsFixture() {
         window.resize(803, 607);
         fmParams = std::make_unique<settings::TfmParams>(
-            &window, settings::ParamsContext{btParams, [this] { return sceneUntouched; },
-                                             [this] { ++newTasks; }});
+            &window, settings::ParamsContext{btParams, [this] { return sceneUntouched; }});
+        QObject::connect(fmParams.get(), &settings::TfmParams::newTaskWanted, fmParams.get(),
+                         [this] { ++newTasks; });
     }
 
     platform::ControlHost window;

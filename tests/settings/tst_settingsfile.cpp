@@ -51,13 +51,15 @@ struct SettingsFixture : ParamsFixture {
     bool scriptVisible = false;
     QStringList calls;
 
-    settings::SettingsContext context() {
-        return {*fmParams, [this] { return scriptVisible; },
-                [this](bool visible) {
-                    scriptVisible = visible;
-                    calls << (visible ? QStringLiteral("show") : QStringLiteral("hide"));
-                },
-                [this] { return store; }};
+    void save(const QString& path) const {
+        settings::SaveSettings(*fmParams, scriptVisible, store, path);
+    }
+    // Shows or hides the script window as the file says, as the program does.
+    void load(const QString& path) {
+        if (const std::optional<bool> visible = settings::LoadSettings(*fmParams, path)) {
+            scriptVisible = *visible;
+            calls << (*visible ? QStringLiteral("show") : QStringLiteral("hide"));
+        }
     }
 
     void setValues(int bricks, int weight, int speed) {
@@ -276,7 +278,7 @@ void TestSettingsFile::load() {
     f.setValues(4, 30, -1);
     f.store = commandsOf(example.mid(17));
 
-    settings::LoadSettings(f.context(), path);
+    f.load(path);
 
     QCOMPARE(f.fmParams->BrickCount(), bricks);
     QCOMPARE(f.fmParams->MaxWeight(), weight);
@@ -330,7 +332,7 @@ void TestSettingsFile::save() {
     f.scriptVisible = visible;
     f.store = commandsOf(script);
 
-    settings::SaveSettings(f.context(), path);
+    f.save(path);
 
     QCOMPARE(contentsOf(path).toHex(' '), file.toHex(' '));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -346,7 +348,7 @@ void TestSettingsFile::saveWritesWhatTheFieldsRead() {
     QTest::keyClick(f.fmParams->seMaxWeight, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f.fmParams->seMaxWeight, QStringLiteral("kg"));
 
-    settings::SaveSettings(f.context(), path);
+    f.save(path);
 
     QCOMPARE(contentsOf(path).left(8).toHex(' '), QByteArray("06 00 00 00 06 00 00 00"));
 }
@@ -361,7 +363,7 @@ void TestSettingsFile::interruptedSaveKeepsThePreviousFile() {
     {
         // The disk fills up after the first 10 bytes of the new file.
         const FileSizeLimit limit(10);
-        settings::SaveSettings(f.context(), path);
+        f.save(path);
     }
 
     QCOMPARE(contentsOf(path).toHex(' '), example.toHex(' '));
@@ -404,7 +406,7 @@ void TestSettingsFile::saveWhereNothingCanBeWrittenReturnsQuietly() {
     SettingsFixture f;
     f.setValues(6, 90, -2);
 
-    settings::SaveSettings(f.context(), path);
+    f.save(path);
 
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     if (place == u"folder") {
@@ -475,7 +477,7 @@ void TestSettingsFile::aNameThatIsNotARegularFileIsNeitherReadNorWritten() {
     {
         // Were the FIFO opened, the game would wait for a writer for ever; this one comes.
         const FifoRescue rescue(path, example);
-        settings::LoadSettings(f.context(), path);
+        f.load(path);
         QVERIFY2(!rescue.rescued(), "the FIFO was opened for reading");
     }
     QCOMPARE(f.fmParams->BrickCount(), 4);
@@ -484,7 +486,7 @@ void TestSettingsFile::aNameThatIsNotARegularFileIsNeitherReadNorWritten() {
     QCOMPARE(f.calls, QStringList());
 
     f.setValues(6, 90, -2);
-    settings::SaveSettings(f.context(), path);
+    f.save(path);
 
     QCOMPARE(describe(path), before);
     QCOMPARE(QDir(dir.path())
@@ -516,7 +518,7 @@ void TestSettingsFile::aFileWithoutWritePermissionIsNotUpdated() {
     SettingsFixture f;
     f.setValues(6, 90, -2);
 
-    settings::SaveSettings(f.context(), path);
+    f.save(path);
 
     QCOMPARE(describe(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -555,7 +557,7 @@ void TestSettingsFile::anUpdatedFileKeepsItsOwnerGroupAndMode() {
     SettingsFixture f;
     f.setValues(6, 100, -2);
 
-    settings::SaveSettings(f.context(), path);
+    f.save(path);
 
     struct stat after {};
     QCOMPARE(stat(name.constData(), &after), 0);
@@ -592,7 +594,7 @@ void TestSettingsFile::aFileWhoseOwnerCannotBeKeptIsNotUpdated() {
     if (child == 0) {
         const bool ordinary = setgid(65534) == 0 && setuid(65534) == 0;
         if (ordinary) {
-            settings::SaveSettings(f.context(), path);
+            f.save(path);
         }
         _exit(ordinary ? 0 : 1);
     }
@@ -629,7 +631,7 @@ void TestSettingsFile::aHugeFileIsReadAsQuicklyAsASmallOne() {
     SettingsFixture f;
 
     const double start = threadCpuSeconds();
-    settings::LoadSettings(f.context(), path);
+    f.load(path);
     const double spent = threadCpuSeconds() - start;
 
     QCOMPARE(f.fmParams->BrickCount(), 5);
