@@ -1,8 +1,8 @@
 #include "GameWindow.h"
 
 #include "controls/ArtworkCache.h"
+#include "model/Commands.h"
 #include "platform/SilentAbort.h"
-#include "script/Commands.h"
 #include "settings/TfmParams.h"
 
 #include <QGuiApplication>
@@ -34,9 +34,9 @@ bool GameWindow::craneThereAndBack(int columns) {
         return false;
     }
     const int start = harbour.CranePos;
-    platform::runGuarded([&] { program_.crane.DoCommand(script::cmdRight, columns); });
+    platform::runGuarded([&] { program_.crane.DoCommand(model::cmdRight, columns); });
     const bool there = harbour.CranePos == start + columns;
-    platform::runGuarded([&] { program_.crane.DoCommand(script::cmdLeft, columns); });
+    platform::runGuarded([&] { program_.crane.DoCommand(model::cmdLeft, columns); });
     return there && harbour.CranePos == start;
 }
 

@@ -2,12 +2,12 @@
 
 #include "Balloon.h"
 #include "ControlPanel.h"
-#include "GameState.h"
 #include "TfmMain.h"
 #include "crane/Frames.h"
 #include "crane/Hook.h"
 #include "harbour/Harbour.h"
-#include "harbour/TaskGenerator.h"
+#include "model/GameState.h"
+#include "model/TaskGenerator.h"
 #include "settings/TfmParams.h"
 
 namespace app {

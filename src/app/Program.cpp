@@ -17,7 +17,7 @@ qreal screenPixelRatio() {
 }
 } // namespace
 
-Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random,
+Program::Program(platform::Clock& clock, std::unique_ptr<model::RandomSource> random,
                  const QString& artworkCache)
     : loop(clock), random(std::move(random)), artwork(screenPixelRatio(), artworkCache),
       fmMain(loop, artwork),
@@ -88,9 +88,9 @@ Program::~Program() {
     harbour.ClearScene();
 }
 
-std::unique_ptr<harbour::RandomSource> Program::clockSeededRandom() {
+std::unique_ptr<model::RandomSource> Program::clockSeededRandom() {
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    return std::make_unique<harbour::StdRandomSource>(static_cast<std::uint32_t>(now));
+    return std::make_unique<model::StdRandomSource>(static_cast<std::uint32_t>(now));
 }
 
 } // namespace app

@@ -2,10 +2,10 @@
 
 #include "Balloon.h"
 #include "Game.h"
-#include "GameState.h"
 #include "TfmMain.h"
 #include "crane/Frames.h"
 #include "harbour/Harbour.h"
+#include "model/GameState.h"
 #include "platform/SilentAbort.h"
 #include "settings/TfmParams.h"
 

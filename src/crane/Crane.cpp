@@ -5,11 +5,11 @@
 #include "Motion.h"
 #include "app/Balloon.h"
 #include "app/ControlPanel.h"
-#include "app/GameState.h"
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
+#include "model/Commands.h"
+#include "model/GameState.h"
 #include "platform/SilentAbort.h"
-#include "script/Commands.h"
 
 namespace crane {
 
@@ -22,7 +22,7 @@ void Crane::DoCommand(int code, int arg) {
     try {
         // The whole command is one action: a restart or new task asked for during it (also
         // while its error message waits) is carried out as it ends, however it ends.
-        const app::BusyScope busy(p_.state);
+        const model::BusyScope busy(p_.state);
         succeeded_ = true;
         dispatch(code & 0xFF, arg);
         if (succeeded_) {
@@ -39,54 +39,54 @@ void Crane::DoCommand(int code, int arg) {
 void Crane::dispatch(int code, int arg) {
     const Harbour& h = p_.harbour;
     switch (code) {
-    case script::cmdDown:
+    case model::cmdDown:
         if (h.HookLowered) {
             ReportCommandError(QStringLiteral("Неможливо опустити."));
         } else {
             LowerHook();
         }
         break;
-    case script::cmdUp:
+    case model::cmdUp:
         if (!h.HookLowered) {
             ReportCommandError(QStringLiteral("Неможливо підняти."));
         } else {
             RaiseHook();
         }
         break;
-    case script::cmdGrab:
+    case model::cmdGrab:
         if (!h.HookLowered || h.Carried || h.Column(h.CranePos).Count() == 0) {
             ReportCommandError(QStringLiteral("Неможливо захопити."));
         } else {
             GrabBrick();
         }
         break;
-    case script::cmdRelease:
+    case model::cmdRelease:
         if (!h.Carried) {
             ReportCommandError(QStringLiteral("Неможливо відпустити."));
         } else {
             ReleaseBrick();
         }
         break;
-    case script::cmdRight:
+    case model::cmdRight:
         if (h.HookLowered || h.CranePos + arg > Harbour::kColumnCount) {
             ReportCommandError(QStringLiteral("Неможливо пересунути."));
         } else {
             MoveCrane(arg);
         }
         break;
-    case script::cmdLeft:
+    case model::cmdLeft:
         if (h.HookLowered || h.CranePos - arg < 1) {
             ReportCommandError(QStringLiteral("Неможливо пересунути."));
         } else {
             MoveCrane(-arg);
         }
         break;
-    case script::cmdHeader:
-    case script::cmdBegin:
+    case model::cmdHeader:
+    case model::cmdBegin:
         succeeded_ = false;
         p_.motion.Pause(500);
         break;
-    case script::cmdEnd:
+    case model::cmdEnd:
         p_.state.ProgramFinished = true;
         break;
     default:

@@ -5,8 +5,10 @@
 namespace app {
 class Balloon;
 class ControlPanel;
-struct GameState;
 } // namespace app
+namespace model {
+struct GameState;
+}
 namespace controls {
 struct Scene;
 }
@@ -33,7 +35,7 @@ public:
         Hook& hook;
         Mishaps& mishaps;
         Motion& motion;
-        app::GameState& state;
+        model::GameState& state;
         app::Balloon& balloon;
         app::ControlPanel& controlPanel;
     };

@@ -2,14 +2,14 @@
 
 #include "Frames.h"
 #include "Motion.h"
-#include "app/GameState.h"
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
+#include "model/GameState.h"
 
 namespace crane {
 
 void Hook::TravelHook(int direction, int x, int y) {
-    const app::BusyScope busy(p_.state);
+    const model::BusyScope busy(p_.state);
     auto& hook = p_.scene.ImgHook;
     for (;;) {
         switch (direction) {
@@ -63,7 +63,7 @@ void Hook::SetGrip(bool closed) {
 }
 
 void Hook::AnimateGrip(bool closed) {
-    const app::BusyScope busy(p_.state);
+    const model::BusyScope busy(p_.state);
     if (closed == gripping_) {
         return;
     }

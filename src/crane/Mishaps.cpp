@@ -4,10 +4,10 @@
 #include "Motion.h"
 #include "app/Balloon.h"
 #include "app/ControlPanel.h"
-#include "app/GameState.h"
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
-#include "harbour/RandomSource.h"
+#include "model/GameState.h"
+#include "model/RandomSource.h"
 #include "platform/HintSwitch.h"
 #include "platform/PeriodicTimer.h"
 
@@ -33,7 +33,7 @@ private:
 } // namespace
 
 void Mishaps::DropIntoSea(int dx, int dy) {
-    const app::BusyScope busy(p_.state);
+    const model::BusyScope busy(p_.state);
     auto& scene = p_.scene;
     harbour::TBrick& brick = *p_.harbour.Carried;
     brick.show();
@@ -78,7 +78,7 @@ void Mishaps::PlaySplash() {
 }
 
 void Mishaps::DropIntoFunnel() {
-    const app::BusyScope busy(p_.state);
+    const model::BusyScope busy(p_.state);
     auto& tube = p_.scene.ImgTube;
     harbour::TBrick& brick = *p_.harbour.Carried;
     int v = 0;
@@ -100,7 +100,7 @@ void Mishaps::DropIntoFunnel() {
 }
 
 void Mishaps::Capsize() {
-    const app::BusyScope busy(p_.state);
+    const model::BusyScope busy(p_.state);
     const platform::HintsOff noHints(p_.hints);
     p_.state.InPort = false;
     p_.controlPanel.UpdateControls();
@@ -123,7 +123,7 @@ void Mishaps::Capsize() {
 }
 
 void Mishaps::SailAway() {
-    const app::BusyScope busy(p_.state);
+    const model::BusyScope busy(p_.state);
     const platform::HintsOff noHints(p_.hints);
     p_.state.InPort = false;
     p_.controlPanel.UpdateControls();

@@ -5,14 +5,16 @@
 namespace app {
 class Balloon;
 class ControlPanel;
-struct GameState;
 } // namespace app
+namespace model {
+class RandomSource;
+struct GameState;
+} // namespace model
 namespace controls {
 struct Scene;
 }
 namespace harbour {
 class Harbour;
-class RandomSource;
 struct RecordedPlaces;
 } // namespace harbour
 namespace platform {
@@ -33,12 +35,12 @@ public:
         const harbour::RecordedPlaces& places;
         harbour::Harbour& harbour;
         Motion& motion;
-        app::GameState& state;
+        model::GameState& state;
         app::Balloon& balloon;
         app::ControlPanel& controlPanel;
         platform::HintSwitch& hints;
         platform::PeriodicTimer& ringBlinkTimer;
-        harbour::RandomSource& random;
+        model::RandomSource& random;
         std::function<int()> clientWidth;
     };
     explicit Mishaps(Parts parts) : p_(std::move(parts)) {}

@@ -1,7 +1,7 @@
 #include "Motion.h"
 
 #include "Frames.h"
-#include "app/GameState.h"
+#include "model/GameState.h"
 #include "platform/EventLoop.h"
 #include "platform/ImageControl.h"
 #include "platform/SilentAbort.h"

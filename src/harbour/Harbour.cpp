@@ -1,8 +1,8 @@
 #include "Harbour.h"
 
-#include "app/GameState.h"
 #include "controls/Scene.h"
 #include "crane/Frames.h"
+#include "model/GameState.h"
 #include "platform/PeriodicTimer.h"
 
 #include <QFontMetrics>
@@ -12,7 +12,7 @@
 namespace harbour {
 
 Harbour::Harbour(controls::Scene& scene, platform::PeriodicTimer& snubberBlinkTimer,
-                 const app::GameState& state, const RecordedPlaces& places)
+                 const model::GameState& state, const RecordedPlaces& places)
     : scene_(scene), snubberBlinkTimer_(snubberBlinkTimer), state_(state), places_(places) {}
 
 Harbour::~Harbour() = default;
@@ -91,7 +91,7 @@ void Harbour::PushBrick(std::unique_ptr<TBrick> brick, int position) {
     Column(position).Bricks.push_back(std::move(brick));
 }
 
-void Harbour::PlaceTask(const TTask& task) {
+void Harbour::PlaceTask(const model::TTask& task) {
     ClearColumns();
     for (int k = 1; k <= 3; ++k) {
         for (const std::int32_t weight : task.Piles.at(static_cast<std::size_t>(k - 1))) {

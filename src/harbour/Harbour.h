@@ -2,14 +2,14 @@
 
 #include "RecordedPlaces.h"
 #include "TBrick.h"
-#include "TTask.h"
+#include "model/TTask.h"
 
 #include <memory>
 #include <vector>
 
 class QImage;
 
-namespace app {
+namespace model {
 struct GameState;
 }
 namespace controls {
@@ -39,7 +39,7 @@ public:
     static constexpr int kSeaFloor = 350;
 
     Harbour(controls::Scene& scene, platform::PeriodicTimer& snubberBlinkTimer,
-            const app::GameState& state, const RecordedPlaces& places);
+            const model::GameState& state, const RecordedPlaces& places);
     ~Harbour();
     Harbour(const Harbour&) = delete;
     Harbour& operator=(const Harbour&) = delete;
@@ -74,7 +74,7 @@ public:
     // Makes `bitmap` a copy of the current frame of `picture`; white is its transparent colour.
     static void CopyPictureToBitmap(QImage& bitmap, const platform::ImageControl& picture);
     void PushBrick(std::unique_ptr<TBrick> brick, int position);
-    void PlaceTask(const TTask& task);
+    void PlaceTask(const model::TTask& task);
 
     [[nodiscard]] int WeightSum(int first, int last) const;
     [[nodiscard]] int CountBricks(int first, int last) const;
@@ -93,7 +93,7 @@ public:
 private:
     controls::Scene& scene_;
     platform::PeriodicTimer& snubberBlinkTimer_;
-    const app::GameState& state_;
+    const model::GameState& state_;
     const RecordedPlaces& places_;
     std::array<TColumn, kColumnCount> columns_;
     std::int32_t tilt_ = 0;

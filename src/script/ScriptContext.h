@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace app {
+namespace model {
 struct GameState;
 }
 namespace controls {
@@ -17,7 +17,7 @@ namespace script {
 // What the script window and its store need of the rest of the program. The main window
 // fills in the callbacks once it has built its control panel.
 struct ScriptContext {
-    app::GameState& state;
+    model::GameState& state;
     const controls::Artwork& artwork;
     // The loops of the notepad's binding that lie on the main window beside the page.
     platform::ImageControl& mainBinding;

@@ -11,15 +11,6 @@ namespace settings {
 
 namespace {
 
-std::vector<StoredEntry> toStored(const std::vector<script::TCommand>& script) {
-    std::vector<StoredEntry> stored;
-    stored.reserve(script.size());
-    std::ranges::transform(script, std::back_inserter(stored), [](const script::TCommand& c) {
-        return StoredEntry{c.Code, c.Arg};
-    });
-    return stored;
-}
-
 // Reads the file's next bytes until the buffer is full, the file ends or reading fails.
 std::size_t readFrom(QFile& file, std::span<std::uint8_t> into) {
     std::size_t done = 0;
@@ -45,7 +36,7 @@ bool skipIn(QFile& file, std::uint64_t count) {
 void SaveSettings(const SettingsContext& context, const QString& path) {
     const StoredSettings settings{context.params.BrickCount(), context.params.MaxWeight(),
                                   context.params.Speed(), context.scriptVisible(),
-                                  toStored(context.script())};
+                                  context.script()};
     const std::vector<std::uint8_t> bytes = encodeSettings(settings);
 
     platform::GameFileReplacement file(path);

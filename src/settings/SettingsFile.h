@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/Commands.h"
+#include "model/Commands.h"
 
 #include <QString>
 #include <functional>
@@ -15,7 +15,7 @@ struct SettingsContext {
     TfmParams& params;
     std::function<bool()> scriptVisible;
     std::function<void(bool visible)> showScript;
-    std::function<std::vector<script::TCommand>()> script;
+    std::function<std::vector<model::TCommand>()> script;
 };
 
 // In the working directory, beside the program's other files.

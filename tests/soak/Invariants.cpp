@@ -3,7 +3,7 @@
 #include "app/Program.h"
 #include "crane/Hook.h"
 #include "harbour/TBrick.h"
-#include "script/Commands.h"
+#include "model/Commands.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
 
@@ -89,21 +89,21 @@ void checkScript(app::Program& p, QStringList& broken) {
         broken << QStringLiteral("the script has %1 lines, fewer than its three fixed ones")
                       .arg(count);
     } else {
-        if (entries.front().Code != script::cmdHeader) {
+        if (entries.front().Code != model::cmdHeader) {
             broken << QStringLiteral("script line 0 has code %1, not the header")
                           .arg(entries.front().Code);
         }
-        if (entries.at(1).Code != script::cmdBegin) {
+        if (entries.at(1).Code != model::cmdBegin) {
             broken << QStringLiteral("script line 1 has code %1, not \"початок\"")
                           .arg(entries.at(1).Code);
         }
-        if (entries.back().Code != script::cmdEnd) {
+        if (entries.back().Code != model::cmdEnd) {
             broken << QStringLiteral("the last script line has code %1, not \"кінець\"")
                           .arg(entries.back().Code);
         }
         for (int i = 2; i < count - 1; ++i) {
             const int code = entries.at(static_cast<std::size_t>(i)).Code;
-            if (code > script::cmdLeft) {
+            if (code > model::cmdLeft) {
                 broken << QStringLiteral("script line %1 has code %2, not a crane command")
                               .arg(i)
                               .arg(code);
