@@ -2,6 +2,7 @@
 
 #include "Balloon.h"
 #include "ControlPanel.h"
+#include "CraneFeedback.h"
 #include "Game.h"
 #include "KeyboardInput.h"
 #include "PanelInput.h"
@@ -59,6 +60,7 @@ public:
     crane::Hook hook;
     Balloon balloon;
     ControlPanel controlPanel;
+    CraneFeedback craneFeedback;
     model::TaskGenerator generator;
     Game game;
     crane::Mishaps mishaps;

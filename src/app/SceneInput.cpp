@@ -3,7 +3,7 @@
 #include "Balloon.h"
 #include "Game.h"
 #include "TfmMain.h"
-#include "crane/Frames.h"
+#include "controls/Frames.h"
 #include "harbour/Harbour.h"
 #include "model/GameState.h"
 #include "platform/SilentAbort.h"
@@ -98,7 +98,7 @@ void SceneInput::SetHover(platform::ImageControl& image, bool on) {
         return;
     }
     const bool lit = on && p_.state.InPort && !snubberBlinks && !ringBlinks;
-    crane::SetFrame(image, lit ? 1 : 0);
+    controls::SetFrame(image, lit ? 1 : 0);
 }
 
 void SceneInput::ImgSnubberClick() {

@@ -2,7 +2,7 @@
 
 #include "OpaqueHitTest.h"
 #include "controls/Fonts.h"
-#include "crane/Frames.h"
+#include "controls/Frames.h"
 #include "platform/EventLoop.h"
 #include "platform/SilentAbort.h"
 
@@ -71,7 +71,7 @@ void TfmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfmMain::OnWaveRunTimer() {
-    crane::SetFrame(scene.ImgWaves, crane::frNext);
+    controls::SetFrame(scene.ImgWaves, controls::frNext);
 }
 
 void TfmMain::SnubberBlinkTimerTimer() {

@@ -1,10 +1,9 @@
 #include "Crane.h"
 
+#include "CraneReports.h"
 #include "Hook.h"
 #include "Mishaps.h"
 #include "Motion.h"
-#include "app/Balloon.h"
-#include "app/ControlPanel.h"
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
 #include "model/Commands.h"
@@ -26,7 +25,7 @@ void Crane::DoCommand(int code, int arg) {
         succeeded_ = true;
         dispatch(code & 0xFF, arg);
         if (succeeded_) {
-            p_.controlPanel.SetSceneUntouched(false);
+            p_.reports.SceneTouched();
         }
     } catch (const platform::SilentAbort&) {
         if (p_.motion.closing()) {
@@ -98,9 +97,9 @@ void Crane::ReportCommandError(const QString& text) {
     succeeded_ = false;
     if (p_.state.Running) {
         p_.state.ProgramFaulted = true;
-        p_.controlPanel.UpdateControls();
+        p_.reports.ControlsChanged();
     }
-    p_.balloon.ShowBalloon(QStringLiteral("Помилка! \r") + text, true);
+    p_.reports.CommandRefused(QStringLiteral("Помилка! \r") + text);
 }
 
 void Crane::MoveCrane(int n) {

@@ -2,10 +2,6 @@
 
 #include <QString>
 
-namespace app {
-class Balloon;
-class ControlPanel;
-} // namespace app
 namespace model {
 struct GameState;
 }
@@ -19,13 +15,13 @@ struct RecordedPlaces;
 
 namespace crane {
 
+class CraneReports;
 class Hook;
 class Mishaps;
 class Motion;
 
 // The crane's one entry point for the buttons, the keys and the pupil's programs alike:
-// checks a command against the crane's state, explains a refusal in the balloon, or
-// carries it out.
+// checks a command against the crane's state, reports a refusal, or carries it out.
 class Crane {
 public:
     struct Parts {
@@ -36,8 +32,7 @@ public:
         Mishaps& mishaps;
         Motion& motion;
         model::GameState& state;
-        app::Balloon& balloon;
-        app::ControlPanel& controlPanel;
+        CraneReports& reports;
     };
     explicit Crane(Parts parts) : p_(std::move(parts)) {}
 

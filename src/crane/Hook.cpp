@@ -1,7 +1,7 @@
 #include "Hook.h"
 
-#include "Frames.h"
 #include "Motion.h"
+#include "controls/Frames.h"
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
 #include "model/GameState.h"
@@ -59,7 +59,7 @@ void Hook::SetGrip(bool closed) {
     // The picture is set even when the flag already agrees: a grip cut short halfway shows
     // a frame between the two.
     gripping_ = closed;
-    SetFrame(p_.scene.ImgHook, closed ? frLast : 0);
+    controls::SetFrame(p_.scene.ImgHook, closed ? controls::frLast : 0);
 }
 
 void Hook::AnimateGrip(bool closed) {
@@ -68,7 +68,7 @@ void Hook::AnimateGrip(bool closed) {
         return;
     }
     gripping_ = closed;
-    p_.motion.PlayToFrame(p_.scene.ImgHook, closed ? frLast : 0, pdToward);
+    p_.motion.PlayToFrame(p_.scene.ImgHook, closed ? controls::frLast : 0, pdToward);
 }
 
 } // namespace crane

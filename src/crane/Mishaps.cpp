@@ -1,9 +1,8 @@
 #include "Mishaps.h"
 
-#include "Frames.h"
+#include "CraneReports.h"
 #include "Motion.h"
-#include "app/Balloon.h"
-#include "app/ControlPanel.h"
+#include "controls/Frames.h"
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
 #include "model/GameState.h"
@@ -53,11 +52,11 @@ void Mishaps::DropIntoSea(int dx, int dy) {
     auto& floating = scene.ImgBrick;
     const OnExit backToCrate([&floating] {
         floating.hide();
-        SetFrame(floating, 0);
+        controls::SetFrame(floating, 0);
     });
     floating.move(brick.left(), 485 + p_.random.Random(30) - floating.height());
     floating.show();
-    p_.motion.ShowFrameThenPlay(floating, 1, frLast, pdToward);
+    p_.motion.ShowFrameThenPlay(floating, 1, controls::frLast, pdToward);
 
     // The lost brick keeps the look of the floating top, without its weight.
     QImage bitmap;
@@ -74,7 +73,7 @@ void Mishaps::PlaySplash() {
     splash.show();
     splash.bringToFront();
     p_.scene.ImgSnubber.bringToFront();
-    p_.motion.ShowFrameThenPlay(splash, 0, frLast, pdToward);
+    p_.motion.ShowFrameThenPlay(splash, 0, controls::frLast, pdToward);
 }
 
 void Mishaps::DropIntoFunnel() {
@@ -89,8 +88,8 @@ void Mishaps::DropIntoFunnel() {
     }
     brick.hide();
     {
-        const OnExit atRest([&tube] { SetFrame(tube, 0); });
-        p_.motion.ShowFrameThenPlay(tube, 1, frLast, pdToward);
+        const OnExit atRest([&tube] { controls::SetFrame(tube, 0); });
+        p_.motion.ShowFrameThenPlay(tube, 1, controls::frLast, pdToward);
         p_.motion.Pause(100);
     }
     brick.show();
@@ -103,11 +102,11 @@ void Mishaps::Capsize() {
     const model::BusyScope busy(p_.state);
     const platform::HintsOff noHints(p_.hints);
     p_.state.InPort = false;
-    p_.controlPanel.UpdateControls();
+    p_.reports.ControlsChanged();
 
     auto& scene = p_.scene;
     p_.harbour.SetTilt(2 * p_.harbour.Tilt());
-    SetFrame(scene.ImgSnubber, 2);
+    controls::SetFrame(scene.ImgSnubber, 2);
     scene.ImgBoat.setAutoSize(false);
     scene.ImgTube.setAutoSize(false);
     const int wavesBottom = scene.ImgWaves.top() + scene.ImgWaves.height();
@@ -118,18 +117,17 @@ void Mishaps::Capsize() {
         // A restart or new task asked for meanwhile ends the voyage here.
         p_.motion.Pause(50);
     }
-    p_.balloon.ShowBalloon(QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."),
-                           false);
+    p_.reports.VoyageEnded(QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."));
 }
 
 void Mishaps::SailAway() {
     const model::BusyScope busy(p_.state);
     const platform::HintsOff noHints(p_.hints);
     p_.state.InPort = false;
-    p_.controlPanel.UpdateControls();
+    p_.reports.ControlsChanged();
 
     auto& scene = p_.scene;
-    SetFrame(scene.ImgSnubber, 2);
+    controls::SetFrame(scene.ImgSnubber, 2);
     while (scene.ImgBoat.left() < p_.clientWidth()) {
         scene.ImgBoat.setLeft(scene.ImgBoat.left() + 5);
         scene.ImgTube.setLeft(scene.ImgBoat.left() + p_.places.FunnelOffsetX);
@@ -138,7 +136,7 @@ void Mishaps::SailAway() {
         // A restart or new task asked for meanwhile ends the voyage here.
         p_.motion.Pause(50);
     }
-    p_.balloon.ShowBalloon(QStringLiteral("Вітаю!\rКорабель вирушив з порту."), false);
+    p_.reports.VoyageEnded(QStringLiteral("Вітаю!\rКорабель вирушив з порту."));
     p_.ringBlinkTimer.setEnabled(true);
 }
 

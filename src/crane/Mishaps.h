@@ -2,10 +2,6 @@
 
 #include <functional>
 
-namespace app {
-class Balloon;
-class ControlPanel;
-} // namespace app
 namespace model {
 class RandomSource;
 struct GameState;
@@ -24,6 +20,7 @@ class PeriodicTimer;
 
 namespace crane {
 
+class CraneReports;
 class Motion;
 
 // The long animations in which the game's consequences play out: bricks lost in the sea
@@ -36,8 +33,7 @@ public:
         harbour::Harbour& harbour;
         Motion& motion;
         model::GameState& state;
-        app::Balloon& balloon;
-        app::ControlPanel& controlPanel;
+        CraneReports& reports;
         platform::HintSwitch& hints;
         platform::PeriodicTimer& ringBlinkTimer;
         model::RandomSource& random;

@@ -1,7 +1,7 @@
 #include "Harbour.h"
 
+#include "controls/Frames.h"
 #include "controls/Scene.h"
-#include "crane/Frames.h"
 #include "model/GameState.h"
 #include "platform/PeriodicTimer.h"
 
@@ -35,7 +35,7 @@ void Harbour::SetTilt(std::int32_t t) {
     tilt_ = t;
     // Left side down shows frames 1 and 2, right side down frames 3 and 4.
     const int frame = t == 0 ? 0 : (t < 0 ? -t : t + 2);
-    crane::SetFrame(scene_.ImgBoat, frame);
+    controls::SetFrame(scene_.ImgBoat, frame);
 }
 
 void Harbour::ClearColumns() {
@@ -183,7 +183,7 @@ void Harbour::Rebalance() {
     LayoutBricks();
     snubberBlinkTimer_.setEnabled(!state_.Running && Balanced());
     if (!scene_.ImgSnubber.isEnabled()) {
-        crane::SetFrame(scene_.ImgSnubber, 0);
+        controls::SetFrame(scene_.ImgSnubber, 0);
     }
 }
 

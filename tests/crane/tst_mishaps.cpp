@@ -1,4 +1,4 @@
-#include "crane/Frames.h"
+#include "controls/Frames.h"
 #include "model/Commands.h"
 #include "support/TestProgram.h"
 
