@@ -30,7 +30,7 @@ void GameWindow::pause(int ms) {
 bool GameWindow::craneThereAndBack(int columns) {
     const harbour::Harbour& harbour = program_.harbour;
     // Any other start would be refused with a message that waits for the pupil.
-    if (harbour.HookLowered || harbour.CranePos + columns > harbour::Harbour::kColumnCount) {
+    if (harbour.HookLowered || harbour.CranePos + columns > model::kColumnCount) {
         return false;
     }
     const int start = harbour.CranePos;

@@ -115,7 +115,7 @@ void KeyboardInput::craneKey(int key) {
         }
         break;
     case Qt::Key_Right:
-        if (!h.HookLowered && h.CranePos < harbour::Harbour::kColumnCount) {
+        if (!h.HookLowered && h.CranePos < model::kColumnCount) {
             p_.crane.DoCommand(model::cmdRight, 1);
         }
         break;

@@ -6,13 +6,38 @@
 #include "Motion.h"
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
+#include "model/Columns.h"
 #include "model/Commands.h"
 #include "model/GameState.h"
+#include "model/Refusal.h"
 #include "platform/SilentAbort.h"
 
 namespace crane {
 
 using harbour::Harbour;
+
+namespace {
+
+// What the balloon says when the crane refuses a command.
+QString RefusalMessage(model::Refusal refusal) {
+    switch (refusal) {
+    case model::Refusal::Lower:
+        return QStringLiteral("Неможливо опустити.");
+    case model::Refusal::Raise:
+        return QStringLiteral("Неможливо підняти.");
+    case model::Refusal::Grab:
+        return QStringLiteral("Неможливо захопити.");
+    case model::Refusal::Release:
+        return QStringLiteral("Неможливо відпустити.");
+    case model::Refusal::Move:
+        return QStringLiteral("Неможливо пересунути.");
+    case model::Refusal::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
 
 void Crane::DoCommand(int code, int arg) {
     if (p_.state.BusyDepth > 0) {
@@ -37,48 +62,30 @@ void Crane::DoCommand(int code, int arg) {
 
 void Crane::dispatch(int code, int arg) {
     const Harbour& h = p_.harbour;
+    const model::Refusal refusal = model::RefusalOf(
+        {h.CranePos, h.HookLowered, h.Carried != nullptr, h.Column(h.CranePos).Count()}, code, arg);
+    if (refusal != model::Refusal::None) {
+        ReportCommandError(RefusalMessage(refusal));
+        return;
+    }
     switch (code) {
     case model::cmdDown:
-        if (h.HookLowered) {
-            ReportCommandError(QStringLiteral("Неможливо опустити."));
-        } else {
-            LowerHook();
-        }
+        LowerHook();
         break;
     case model::cmdUp:
-        if (!h.HookLowered) {
-            ReportCommandError(QStringLiteral("Неможливо підняти."));
-        } else {
-            RaiseHook();
-        }
+        RaiseHook();
         break;
     case model::cmdGrab:
-        if (!h.HookLowered || h.Carried || h.Column(h.CranePos).Count() == 0) {
-            ReportCommandError(QStringLiteral("Неможливо захопити."));
-        } else {
-            GrabBrick();
-        }
+        GrabBrick();
         break;
     case model::cmdRelease:
-        if (!h.Carried) {
-            ReportCommandError(QStringLiteral("Неможливо відпустити."));
-        } else {
-            ReleaseBrick();
-        }
+        ReleaseBrick();
         break;
     case model::cmdRight:
-        if (h.HookLowered || h.CranePos + arg > Harbour::kColumnCount) {
-            ReportCommandError(QStringLiteral("Неможливо пересунути."));
-        } else {
-            MoveCrane(arg);
-        }
+        MoveCrane(arg);
         break;
     case model::cmdLeft:
-        if (h.HookLowered || h.CranePos - arg < 1) {
-            ReportCommandError(QStringLiteral("Неможливо пересунути."));
-        } else {
-            MoveCrane(-arg);
-        }
+        MoveCrane(-arg);
         break;
     case model::cmdHeader:
     case model::cmdBegin:
@@ -127,7 +134,7 @@ void Crane::LowerHook() {
 void Crane::RaiseHook() {
     Harbour& h = p_.harbour;
     h.HookLowered = false;
-    if (Harbour::IsHold(h.CranePos)) {
+    if (model::IsHold(h.CranePos)) {
         h.Rebalance(); // a brick just taken out lightens the ship before the hook starts up
     }
     p_.hook.TravelHook(tdUp, p_.scene.ImgHook.left(), p_.places.HookOriginTop);
@@ -140,7 +147,7 @@ void Crane::GrabBrick() {
         return;
     }
     p_.hook.AnimateGrip(true);
-    if (!h.IsQuay(h.CranePos) && !p_.state.InPort) {
+    if (!model::IsQuay(h.CranePos) && !p_.state.InPort) {
         return; // the ship set off meanwhile, and the crate went with it
     }
     h.Carried = std::move(bricks.back());
@@ -165,13 +172,13 @@ void Crane::ReleaseBrick() {
 
 void Crane::placeReleasedBrick() {
     Harbour& h = p_.harbour;
-    if (!h.HookLowered || Harbour::IsSea(h.CranePos)) {
+    if (!h.HookLowered || model::IsSea(h.CranePos)) {
         p_.mishaps.DropIntoSea(0, 0); // let go in the air: lost, wherever the crane stands
-    } else if (Harbour::IsFunnel(h.CranePos)) {
+    } else if (model::IsFunnel(h.CranePos)) {
         p_.mishaps.DropIntoFunnel();
     } else {
         h.PushBrick(std::move(h.Carried), h.CranePos);
-        if (Harbour::IsHold(h.CranePos)) {
+        if (model::IsHold(h.CranePos)) {
             h.Rebalance();
         }
     }

@@ -18,7 +18,7 @@ Harbour::Harbour(controls::Scene& scene, platform::PeriodicTimer& snubberBlinkTi
 Harbour::~Harbour() = default;
 
 TColumn& Harbour::Column(int position) {
-    if (position < 1 || position > kColumnCount) {
+    if (position < 1 || position > model::kColumnCount) {
         throw std::out_of_range("column out of range");
     }
     return columns_.at(static_cast<std::size_t>(position - 1));
@@ -128,13 +128,13 @@ bool Harbour::Balanced() const {
 }
 
 int Harbour::ColumnBase(int position) const {
-    if (IsQuay(position)) {
+    if (model::IsQuay(position)) {
         return kQuayFloor;
     }
-    if (IsHold(position)) {
+    if (model::IsHold(position)) {
         return scene_.ImgBoat.top() + 30 + (position - 8) * tilt_ * 3;
     }
-    if (IsFunnel(position)) {
+    if (model::IsFunnel(position)) {
         return scene_.ImgTube.top() + 28;
     }
     return kSeaFloor;
@@ -147,7 +147,7 @@ QPoint Harbour::BrickPlace(int position, int slot) const {
 
 void Harbour::LayoutBricks() {
     const int waterline = scene_.ImgWaves.top() + 20;
-    for (int p = 1; p <= kColumnCount; ++p) {
+    for (int p = 1; p <= model::kColumnCount; ++p) {
         const auto& bricks = Column(p).Bricks;
         for (int slot = 0; slot < static_cast<int>(bricks.size()); ++slot) {
             TBrick& brick = *bricks.at(static_cast<std::size_t>(slot));

@@ -2,6 +2,7 @@
 
 #include "RecordedPlaces.h"
 #include "TBrick.h"
+#include "model/Columns.h"
 #include "model/TTask.h"
 
 #include <memory>
@@ -32,7 +33,6 @@ struct TColumn {
 // load. Every brick is owned by exactly one of a column, the hook (Carried) or LostBricks.
 class Harbour {
 public:
-    static constexpr int kColumnCount = 14;
     static constexpr int kColumnPitch = 50;
     static constexpr int kSlotPitch = 36;
     static constexpr int kQuayFloor = 387;
@@ -49,14 +49,6 @@ public:
     // Columns are numbered 1 to 14 from left to right.
     [[nodiscard]] TColumn& Column(int position);
     [[nodiscard]] const TColumn& Column(int position) const;
-    static bool IsQuay(int position) { return position >= 1 && position <= 3; }
-    static bool IsHold(int position) {
-        return (position >= 5 && position <= 7) || (position >= 9 && position <= 11);
-    }
-    static bool IsFunnel(int position) { return position == 8; }
-    static bool IsSea(int position) {
-        return !IsQuay(position) && !IsHold(position) && !IsFunnel(position);
-    }
 
     std::int32_t CranePos = 1;
     bool HookLowered = false;
@@ -95,7 +87,7 @@ private:
     platform::PeriodicTimer& snubberBlinkTimer_;
     const model::GameState& state_;
     const RecordedPlaces& places_;
-    std::array<TColumn, kColumnCount> columns_;
+    std::array<TColumn, model::kColumnCount> columns_;
     std::int32_t tilt_ = 0;
 };
 

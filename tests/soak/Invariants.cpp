@@ -29,7 +29,7 @@ void checkBricks(app::Program& p, QStringList& broken) {
     };
 
     int inColumns = 0;
-    for (int c = 1; c <= harbour::Harbour::kColumnCount; ++c) {
+    for (int c = 1; c <= model::kColumnCount; ++c) {
         const harbour::TColumn& column = h.Column(c);
         const QString owner = QStringLiteral("column %1").arg(c);
         for (const auto& brick : column.Bricks) {
@@ -156,7 +156,7 @@ QString at(QPoint p) {
 }
 
 bool takenOutOfAHold(const harbour::Harbour& h) {
-    return h.HookLowered && h.Carried && harbour::Harbour::IsHold(h.CranePos);
+    return h.HookLowered && h.Carried && model::IsHold(h.CranePos);
 }
 
 int shipFrameFor(int tilt) {
@@ -215,7 +215,7 @@ void checkCrates(app::Program& p, QStringList& broken) {
     const int waterline = scene.ImgWaves.top() + 20;
     // Crates in the holds sail with the ship; at the berth the shift is nothing.
     const int shipShift = scene.ImgBoat.left() - p.fmMain.places.BoatOriginLeft;
-    for (int c = 1; c <= harbour::Harbour::kColumnCount; ++c) {
+    for (int c = 1; c <= model::kColumnCount; ++c) {
         const auto& bricks = h.Column(c).Bricks;
         for (int slot = 0; slot < static_cast<int>(bricks.size()); ++slot) {
             const harbour::TBrick* brick = bricks.at(static_cast<std::size_t>(slot)).get();
@@ -223,7 +223,7 @@ void checkCrates(app::Program& p, QStringList& broken) {
                 continue; // reported with the ownership
             }
             QPoint place = h.BrickPlace(c, slot);
-            if (harbour::Harbour::IsHold(c)) {
+            if (model::IsHold(c)) {
                 place.rx() += shipShift;
             }
             if (brick->geometry().topLeft() != place) {
@@ -403,7 +403,7 @@ QStringList brokenInvariants(app::Program& p, Moment moment) {
     }
     checkBricks(p, broken);
     const harbour::Harbour& h = p.harbour;
-    if (h.CranePos < 1 || h.CranePos > harbour::Harbour::kColumnCount) {
+    if (h.CranePos < 1 || h.CranePos > model::kColumnCount) {
         broken << QStringLiteral("CranePos %1 is outside 1..14").arg(h.CranePos);
     }
     if (h.Tilt() < -2 || h.Tilt() > 2) {

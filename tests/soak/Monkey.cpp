@@ -44,14 +44,14 @@ enum class Command { Down, Up, Grab, Release, Right, Left };
 
 // The harbour as the pupil sees it: the weights in each column, bottom first.
 struct Model {
-    std::array<std::vector<int>, harbour::Harbour::kColumnCount + 1> columns; // 1..14
+    std::array<std::vector<int>, model::kColumnCount + 1> columns; // 1..14
     int pos = 1;
     bool lowered = false;
     std::optional<int> carried;
 
     static Model of(const harbour::Harbour& h) {
         Model m;
-        for (int c = 1; c <= harbour::Harbour::kColumnCount; ++c) {
+        for (int c = 1; c <= model::kColumnCount; ++c) {
             for (const auto& brick : h.Column(c).Bricks) {
                 m.columns.at(static_cast<std::size_t>(c)).push_back(brick->Weight);
             }
