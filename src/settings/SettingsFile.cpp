@@ -5,7 +5,6 @@
 #include "platform/GameFile.h"
 
 #include <QSlider>
-#include <algorithm>
 
 namespace settings {
 
