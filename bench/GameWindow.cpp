@@ -1,8 +1,8 @@
 #include "GameWindow.h"
 
 #include "controls/ArtworkCache.h"
+#include "model/Commands.h"
 #include "platform/SilentAbort.h"
-#include "script/Commands.h"
 #include "settings/TfmParams.h"
 
 #include <QGuiApplication>
@@ -30,13 +30,13 @@ void GameWindow::pause(int ms) {
 bool GameWindow::craneThereAndBack(int columns) {
     const harbour::Harbour& harbour = program_.harbour;
     // Any other start would be refused with a message that waits for the pupil.
-    if (harbour.HookLowered || harbour.CranePos + columns > harbour::Harbour::kColumnCount) {
+    if (harbour.HookLowered || harbour.CranePos + columns > model::kColumnCount) {
         return false;
     }
     const int start = harbour.CranePos;
-    platform::runGuarded([&] { program_.crane.DoCommand(script::cmdRight, columns); });
+    platform::runGuarded([&] { program_.crane.DoCommand(model::cmdRight, columns); });
     const bool there = harbour.CranePos == start + columns;
-    platform::runGuarded([&] { program_.crane.DoCommand(script::cmdLeft, columns); });
+    platform::runGuarded([&] { program_.crane.DoCommand(model::cmdLeft, columns); });
     return there && harbour.CranePos == start;
 }
 

@@ -17,20 +17,20 @@ void require(bool condition) {
     }
 }
 
-bool hasSkeletonShape(const std::vector<script::TCommand>& program) {
+bool hasSkeletonShape(const std::vector<model::TCommand>& program) {
     if (program.size() < 3 || program.size() > kMaxCommands + 3 ||
-        program.front().Code != script::cmdHeader || program[1].Code != script::cmdBegin ||
-        program.back().Code != script::cmdEnd) {
+        program.front().Code != model::cmdHeader || program[1].Code != model::cmdBegin ||
+        program.back().Code != model::cmdEnd) {
         return false;
     }
-    return std::all_of(program.begin() + 2, program.end() - 1, [](script::TCommand entry) {
-        const bool move = entry.Code == script::cmdRight || entry.Code == script::cmdLeft;
-        return entry.Code < script::cmdHeader &&
+    return std::all_of(program.begin() + 2, program.end() - 1, [](model::TCommand entry) {
+        const bool move = entry.Code == model::cmdRight || entry.Code == model::cmdLeft;
+        return entry.Code < model::cmdHeader &&
                (move ? entry.Arg >= kMinStep && entry.Arg <= kMaxStep : entry.Arg == 0);
     });
 }
 
-bool isLayable(const harbour::TTask& task) {
+bool isLayable(const model::TTask& task) {
     std::vector<std::int32_t> weights;
     for (const auto& pile : task.Piles) {
         weights.insert(weights.end(), pile.begin(), pile.end());
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!file.task || isLayable(*file.task));
 
     // Written back, it reads back the same.
-    const harbour::TTask task = file.task.value_or(harbour::TTask{2, 3, {{{1, 1}, {2}, {}}}});
+    const model::TTask task = file.task.value_or(model::TTask{2, 3, {{{1, 1}, {2}, {}}}});
     const ReadResult again = readProgram(writeProgram(file.program, task));
     require(std::holds_alternative<ProgramFile>(again));
     require(std::get<ProgramFile>(again) == ProgramFile{file.program, task});

@@ -1,7 +1,7 @@
 #include "Balloon.h"
 
-#include "GameState.h"
 #include "controls/Scene.h"
+#include "model/GameState.h"
 #include "platform/EventLoop.h"
 #include "platform/InputWait.h"
 
@@ -16,7 +16,7 @@ QString Balloon::Text() const {
 }
 
 void Balloon::ShowBalloon(const QString& text, bool wait) {
-    const BusyScope busy(p_.state);
+    const model::BusyScope busy(p_.state);
     // The text (which names the label for a screen reader) comes before the label is shown,
     // so that the notice of its showing carries the new message, not the last one.
     p_.scene.LblMessage.setText(text);

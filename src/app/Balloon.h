@@ -10,16 +10,18 @@ class EventLoop;
 class InputWait;
 } // namespace platform
 
-namespace app {
-
+namespace model {
 struct GameState;
+}
+
+namespace app {
 
 // The rounded balloon over the scene through which every message reaches the pupil.
 class Balloon {
 public:
     struct Parts {
         controls::Scene& scene;
-        GameState& state;
+        model::GameState& state;
         platform::EventLoop& loop;
         platform::InputWait& inputWait;
     };

@@ -1,10 +1,11 @@
 #include "ControlPanel.h"
 
 #include "Balloon.h"
-#include "GameState.h"
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
-#include "script/Commands.h"
+#include "model/Commands.h"
+#include "model/GameState.h"
+#include "script/CommandNames.h"
 #include "script/TfmScript.h"
 
 namespace app {
@@ -58,8 +59,7 @@ void ControlPanel::SetRightStep(int step) {
         return;
     }
     p_.scene.btCmdRight.setTag(step);
-    p_.scene.btCmdRight.setCaption(script::CommandNames()[script::cmdRight] +
-                                   QString::number(step));
+    p_.scene.btCmdRight.setCaption(script::CommandNames()[model::cmdRight] + QString::number(step));
 }
 
 void ControlPanel::SetLeftStep(int step) {
@@ -67,7 +67,7 @@ void ControlPanel::SetLeftStep(int step) {
         return;
     }
     p_.scene.btCmdLeft.setTag(step);
-    p_.scene.btCmdLeft.setCaption(QStringLiteral("   ") + script::CommandNames()[script::cmdLeft] +
+    p_.scene.btCmdLeft.setCaption(QStringLiteral("   ") + script::CommandNames()[model::cmdLeft] +
                                   QString::number(step));
 }
 
@@ -117,10 +117,10 @@ void ControlPanel::UpdateControls() {
 
 void ControlPanel::LabelCommandButtons() {
     const auto& names = script::CommandNames();
-    p_.scene.btCmdDown.setCaption(names[script::cmdDown]);
-    p_.scene.btCmdUp.setCaption(names[script::cmdUp]);
-    p_.scene.btCmdHook.setCaption(names[script::cmdGrab]);
-    p_.scene.btCmdUnhook.setCaption(names[script::cmdRelease]);
+    p_.scene.btCmdDown.setCaption(names[model::cmdDown]);
+    p_.scene.btCmdUp.setCaption(names[model::cmdUp]);
+    p_.scene.btCmdHook.setCaption(names[model::cmdGrab]);
+    p_.scene.btCmdUnhook.setCaption(names[model::cmdRelease]);
 }
 
 bool ControlPanel::SceneUntouched() const {

@@ -12,10 +12,13 @@ namespace script {
 class TfmScript;
 }
 
+namespace model {
+struct GameState;
+}
+
 namespace app {
 
 class Balloon;
-struct GameState;
 
 // The row of buttons under the harbour scene: their captions, states and emphasis.
 class ControlPanel {
@@ -23,7 +26,7 @@ public:
     struct Parts {
         controls::Scene& scene;
         const harbour::Harbour& harbour;
-        const GameState& state;
+        const model::GameState& state;
         Balloon& balloon;
         script::TfmScript& fmScript;
     };

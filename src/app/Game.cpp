@@ -2,12 +2,12 @@
 
 #include "Balloon.h"
 #include "ControlPanel.h"
-#include "GameState.h"
 #include "TfmMain.h"
-#include "crane/Frames.h"
+#include "controls/Frames.h"
 #include "crane/Hook.h"
 #include "harbour/Harbour.h"
-#include "harbour/TaskGenerator.h"
+#include "model/GameState.h"
+#include "model/TaskGenerator.h"
 #include "settings/TfmParams.h"
 
 namespace app {
@@ -65,13 +65,13 @@ void Game::ResetScene() {
     scene.ImgTube.move(scene.ImgBoat.left() + places.FunnelOffsetX,
                        scene.ImgBoat.top() + places.FunnelOffsetY);
 
-    crane::SetFrame(scene.ImgBoat, 0);
+    controls::SetFrame(scene.ImgBoat, 0);
     scene.ImgBoat.show();
     scene.ImgTube.show();
     scene.ImgWaves.show();
 
     scene.ImgSnubber.bringToFront();
-    crane::SetFrame(scene.ImgSnubber, 0);
+    controls::SetFrame(scene.ImgSnubber, 0);
 
     p_.controlPanel.SetSceneUntouched(true);
 }

@@ -1,41 +1,44 @@
 #pragma once
 
-#include "harbour/TTask.h"
+#include "model/TTask.h"
 
 namespace crane {
 class Hook;
 }
 namespace harbour {
 class Harbour;
-class TaskGenerator;
-} // namespace harbour
+}
 namespace settings {
 class TfmParams;
 }
+
+namespace model {
+struct GameState;
+class TaskGenerator;
+} // namespace model
 
 namespace app {
 
 class Balloon;
 class ControlPanel;
 class TfmMain;
-struct GameState;
 
 // The life of a task: laying it out on the scene, starting it again and making a new one.
 class Game {
 public:
     struct Parts {
-        GameState& state;
+        model::GameState& state;
         TfmMain& fmMain;
         harbour::Harbour& harbour;
         crane::Hook& hook;
         Balloon& balloon;
         ControlPanel& controlPanel;
-        harbour::TaskGenerator& generator;
+        model::TaskGenerator& generator;
         settings::TfmParams& fmParams;
     };
     explicit Game(const Parts& parts) : p_(parts) {}
 
-    harbour::TTask CurrentTask;
+    model::TTask CurrentTask;
     [[nodiscard]] bool Activated() const { return activated_; }
 
     // The first activation of the main window starts the game; later ones change nothing.

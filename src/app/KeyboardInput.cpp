@@ -2,15 +2,15 @@
 
 #include "ControlPanel.h"
 #include "Game.h"
-#include "GameState.h"
 #include "SceneInput.h"
 #include "ScriptRunner.h"
 #include "TfmMain.h"
 #include "crane/Crane.h"
 #include "crane/Hook.h"
 #include "harbour/Harbour.h"
+#include "model/Commands.h"
+#include "model/GameState.h"
 #include "platform/SilentAbort.h"
-#include "script/Commands.h"
 #include "settings/TfmParams.h"
 
 #include <QApplication>
@@ -107,26 +107,26 @@ void KeyboardInput::craneKey(int key) {
     const harbour::Harbour& h = p_.harbour;
     switch (key) {
     case Qt::Key_Space:
-        p_.crane.DoCommand(p_.hook.Gripping() ? script::cmdRelease : script::cmdGrab, 0);
+        p_.crane.DoCommand(p_.hook.Gripping() ? model::cmdRelease : model::cmdGrab, 0);
         break;
     case Qt::Key_Left:
         if (!h.HookLowered && h.CranePos > 1) {
-            p_.crane.DoCommand(script::cmdLeft, 1);
+            p_.crane.DoCommand(model::cmdLeft, 1);
         }
         break;
     case Qt::Key_Right:
-        if (!h.HookLowered && h.CranePos < harbour::Harbour::kColumnCount) {
-            p_.crane.DoCommand(script::cmdRight, 1);
+        if (!h.HookLowered && h.CranePos < model::kColumnCount) {
+            p_.crane.DoCommand(model::cmdRight, 1);
         }
         break;
     case Qt::Key_Up:
         if (h.HookLowered) {
-            p_.crane.DoCommand(script::cmdUp, 0);
+            p_.crane.DoCommand(model::cmdUp, 0);
         }
         break;
     case Qt::Key_Down:
         if (!h.HookLowered) {
-            p_.crane.DoCommand(script::cmdDown, 0);
+            p_.crane.DoCommand(model::cmdDown, 0);
         }
         break;
     default:

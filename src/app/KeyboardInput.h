@@ -13,6 +13,10 @@ namespace settings {
 class TfmParams;
 }
 
+namespace model {
+struct GameState;
+}
+
 namespace app {
 
 class ControlPanel;
@@ -20,7 +24,6 @@ class Game;
 class SceneInput;
 class ScriptRunner;
 class TfmMain;
-struct GameState;
 
 // The main window's key handler. It sees every key press aimed at the main window or at
 // a control of its two panels first; a key it consumes goes no further.
@@ -29,7 +32,7 @@ class KeyboardInput final : public QObject {
 public:
     struct Parts {
         TfmMain& fmMain;
-        GameState& state;
+        model::GameState& state;
         const harbour::Harbour& harbour;
         const crane::Hook& hook;
         crane::Crane& crane;

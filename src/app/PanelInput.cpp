@@ -1,10 +1,10 @@
 #include "PanelInput.h"
 
 #include "ControlPanel.h"
-#include "GameState.h"
 #include "controls/Scene.h"
 #include "crane/Crane.h"
-#include "script/Commands.h"
+#include "model/Commands.h"
+#include "model/GameState.h"
 #include "script/ScriptStore.h"
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
@@ -19,9 +19,9 @@ void PanelInput::connectButtons() {
         button->onClick = [this, button] { CmdButtonClick(button->tag(), 0); };
     }
     scene.btCmdRight.onClick = [this, &panel] {
-        CmdButtonClick(script::cmdRight, panel.RightStep());
+        CmdButtonClick(model::cmdRight, panel.RightStep());
     };
-    scene.btCmdLeft.onClick = [this, &panel] { CmdButtonClick(script::cmdLeft, panel.LeftStep()); };
+    scene.btCmdLeft.onClick = [this, &panel] { CmdButtonClick(model::cmdLeft, panel.LeftStep()); };
     scene.btIncRStep.onClick = [&panel] { panel.SetRightStep(panel.RightStep() + 1); };
     scene.btDecRStep.onClick = [&panel] { panel.SetRightStep(panel.RightStep() - 1); };
     scene.btIncLStep.onClick = [&panel] { panel.SetLeftStep(panel.LeftStep() + 1); };

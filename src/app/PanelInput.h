@@ -10,10 +10,13 @@ namespace settings {
 class TfmParams;
 }
 
+namespace model {
+struct GameState;
+}
+
 namespace app {
 
 class ControlPanel;
-struct GameState;
 
 // What the control panel's buttons do when clicked: crane commands, or program lines
 // while recording; the steps of the move buttons; the mode; the parameters panel.
@@ -21,7 +24,7 @@ class PanelInput {
 public:
     struct Parts {
         ControlPanel& controlPanel;
-        GameState& state;
+        model::GameState& state;
         crane::Crane& crane;
         script::TfmScript& fmScript;
         settings::TfmParams& fmParams;

@@ -18,7 +18,7 @@ qreal screenPixelRatio() {
 }
 } // namespace
 
-Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random,
+Program::Program(platform::Clock& clock, std::unique_ptr<model::RandomSource> random,
                  const QString& artworkCache)
     : loop(clock), random(std::move(random)), artwork(screenPixelRatio(), artworkCache),
       fmMain(loop, artwork),
@@ -29,13 +29,12 @@ Program::Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> 
       motion(loop, state, [this] { return fmParams->Speed(); }),
       hook({fmMain.scene, fmMain.places, harbour, motion, state}),
       balloon({fmMain.scene, state, loop, inputWait}),
-      controlPanel({fmMain.scene, harbour, state, balloon, *fmScript}), generator(*this->random),
+      controlPanel({fmMain.scene, harbour, state, balloon, *fmScript}),
+      craneFeedback(balloon, controlPanel), generator(*this->random),
       game({state, fmMain, harbour, hook, balloon, controlPanel, generator, *fmParams}),
-      mishaps({fmMain.scene, fmMain.places, harbour, motion, state, balloon, controlPanel,
-               loop.hints(), fmMain.RingBlinkTimer, *this->random,
-               [this] { return fmMain.width(); }}),
-      crane({fmMain.scene, fmMain.places, harbour, hook, mishaps, motion, state, balloon,
-             controlPanel}),
+      mishaps({fmMain.scene, fmMain.places, harbour, motion, state, craneFeedback, loop.hints(),
+               fmMain.RingBlinkTimer, *this->random, [this] { return fmMain.width(); }}),
+      crane({fmMain.scene, fmMain.places, harbour, hook, mishaps, motion, state, craneFeedback}),
       panelInput({controlPanel, state, crane, *fmScript, *fmParams}),
       runner({state, controlPanel, *fmScript, balloon, crane, mishaps, harbour, fmMain.scene,
               fmMain.SnubberBlinkTimer}),
@@ -107,9 +106,9 @@ Program::~Program() {
     harbour.ClearScene();
 }
 
-std::unique_ptr<harbour::RandomSource> Program::clockSeededRandom() {
+std::unique_ptr<model::RandomSource> Program::clockSeededRandom() {
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    return std::make_unique<harbour::StdRandomSource>(static_cast<std::uint32_t>(now));
+    return std::make_unique<model::StdRandomSource>(static_cast<std::uint32_t>(now));
 }
 
 } // namespace app

@@ -2,8 +2,8 @@
 
 #include "Balloon.h"
 #include "ControlPanel.h"
+#include "CraneFeedback.h"
 #include "Game.h"
-#include "GameState.h"
 #include "KeyboardInput.h"
 #include "PanelInput.h"
 #include "SceneInput.h"
@@ -15,7 +15,8 @@
 #include "crane/Mishaps.h"
 #include "crane/Motion.h"
 #include "harbour/Harbour.h"
-#include "harbour/TaskGenerator.h"
+#include "model/GameState.h"
+#include "model/TaskGenerator.h"
 #include "platform/EventLoop.h"
 #include "platform/InputWait.h"
 #include "settings/SettingsFile.h"
@@ -36,17 +37,17 @@ namespace app {
 class Program {
 public:
     // `artworkCache`: where drawn artwork is kept between runs; none draws it at every start.
-    Program(platform::Clock& clock, std::unique_ptr<harbour::RandomSource> random,
+    Program(platform::Clock& clock, std::unique_ptr<model::RandomSource> random,
             const QString& artworkCache = {});
     ~Program();
     Q_DISABLE_COPY_MOVE(Program)
 
     // Seeded from the clock, as at every start of the game.
-    static std::unique_ptr<harbour::RandomSource> clockSeededRandom();
+    static std::unique_ptr<model::RandomSource> clockSeededRandom();
 
     platform::EventLoop loop;
-    GameState state;
-    std::unique_ptr<harbour::RandomSource> random;
+    model::GameState state;
+    std::unique_ptr<model::RandomSource> random;
     controls::Artwork artwork;
     TfmMain fmMain;
     script::TfmScript* fmScript;
@@ -56,7 +57,8 @@ public:
     crane::Hook hook;
     Balloon balloon;
     ControlPanel controlPanel;
-    harbour::TaskGenerator generator;
+    CraneFeedback craneFeedback;
+    model::TaskGenerator generator;
     Game game;
     crane::Mishaps mishaps;
     crane::Crane crane;

@@ -2,11 +2,11 @@
 
 #include "Balloon.h"
 #include "Game.h"
-#include "GameState.h"
 #include "Texts.h"
 #include "TfmMain.h"
-#include "crane/Frames.h"
+#include "controls/Frames.h"
 #include "harbour/Harbour.h"
+#include "model/GameState.h"
 #include "platform/SilentAbort.h"
 #include "settings/TfmParams.h"
 
@@ -99,7 +99,7 @@ void SceneInput::SetHover(platform::ImageControl& image, bool on) {
         return;
     }
     const bool lit = on && p_.state.InPort && !snubberBlinks && !ringBlinks;
-    crane::SetFrame(image, lit ? 1 : 0);
+    controls::SetFrame(image, lit ? 1 : 0);
 }
 
 void SceneInput::ImgSnubberClick() {

@@ -14,12 +14,15 @@ namespace settings {
 class TfmParams;
 }
 
+namespace model {
+struct GameState;
+}
+
 namespace app {
 
 class Balloon;
 class Game;
 class TfmMain;
-struct GameState;
 
 // The pointer over the scene: the bollard that sends the ship off and the ring that asks
 // for a new task light up under it and answer clicks, and a left click elsewhere on the
@@ -29,7 +32,7 @@ class SceneInput final : public QObject {
 public:
     struct Parts {
         TfmMain& fmMain;
-        GameState& state;
+        model::GameState& state;
         const harbour::Harbour& harbour;
         Balloon& balloon;
         Game& game;

@@ -2,12 +2,12 @@
 
 #include "Balloon.h"
 #include "ControlPanel.h"
-#include "GameState.h"
 #include "Texts.h"
 #include "controls/Scene.h"
 #include "crane/Crane.h"
 #include "crane/Mishaps.h"
 #include "harbour/Harbour.h"
+#include "model/GameState.h"
 #include "platform/PeriodicTimer.h"
 #include "script/ScriptStore.h"
 #include "script/TfmScript.h"
@@ -60,7 +60,7 @@ void ScriptRunner::RunScript() {
     // The header line is never run; the run starts at "початок".
     for (int line = 1; line <= store.count() - 1; ++line) {
         p_.fmScript.ShowLine(line);
-        const script::TCommand command = store.entries().at(static_cast<std::size_t>(line));
+        const model::TCommand command = store.entries().at(static_cast<std::size_t>(line));
         p_.crane.DoCommand(command.Code, command.Arg);
         if (!p_.state.Running) {
             break;

@@ -17,18 +17,21 @@ namespace script {
 class TfmScript;
 }
 
+namespace model {
+struct GameState;
+}
+
 namespace app {
 
 class Balloon;
 class ControlPanel;
-struct GameState;
 
 // Runs the pupil's program line by line through the crane's commands, following the
 // running line in the script window, and judges the loading at the end.
 class ScriptRunner {
 public:
     struct Parts {
-        GameState& state;
+        model::GameState& state;
         ControlPanel& controlPanel;
         script::TfmScript& fmScript;
         Balloon& balloon;

@@ -3,7 +3,7 @@
 #include "OpaqueHitTest.h"
 #include "Texts.h"
 #include "controls/Fonts.h"
-#include "crane/Frames.h"
+#include "controls/Frames.h"
 #include "platform/EventLoop.h"
 
 #include <QCloseEvent>
@@ -67,7 +67,7 @@ void TfmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfmMain::OnWaveRunTimer() {
-    crane::SetFrame(scene.ImgWaves, crane::frNext);
+    controls::SetFrame(scene.ImgWaves, controls::frNext);
 }
 
 void TfmMain::SnubberBlinkTimerTimer() {

@@ -1,19 +1,43 @@
 #include "Crane.h"
 
+#include "CraneReports.h"
 #include "Hook.h"
 #include "Mishaps.h"
 #include "Motion.h"
-#include "app/Balloon.h"
-#include "app/ControlPanel.h"
-#include "app/GameState.h"
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
+#include "model/Columns.h"
+#include "model/Commands.h"
+#include "model/GameState.h"
+#include "model/Refusal.h"
 #include "platform/SilentAbort.h"
-#include "script/Commands.h"
 
 namespace crane {
 
 using harbour::Harbour;
+
+namespace {
+
+// What the balloon says when the crane refuses a command.
+QString RefusalMessage(model::Refusal refusal) {
+    switch (refusal) {
+    case model::Refusal::Lower:
+        return QStringLiteral("Неможливо опустити.");
+    case model::Refusal::Raise:
+        return QStringLiteral("Неможливо підняти.");
+    case model::Refusal::Grab:
+        return QStringLiteral("Неможливо захопити.");
+    case model::Refusal::Release:
+        return QStringLiteral("Неможливо відпустити.");
+    case model::Refusal::Move:
+        return QStringLiteral("Неможливо пересунути.");
+    case model::Refusal::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
 
 void Crane::DoCommand(int code, int arg) {
     if (p_.state.BusyDepth > 0) {
@@ -22,11 +46,11 @@ void Crane::DoCommand(int code, int arg) {
     try {
         // The whole command is one action: a restart or new task asked for during it (also
         // while its error message waits) is carried out as it ends, however it ends.
-        const app::BusyScope busy(p_.state);
+        const model::BusyScope busy(p_.state);
         succeeded_ = true;
         dispatch(code & 0xFF, arg);
         if (succeeded_) {
-            p_.controlPanel.SetSceneUntouched(false);
+            p_.reports.SceneTouched();
         }
     } catch (const platform::SilentAbort&) {
         if (p_.motion.closing()) {
@@ -38,55 +62,37 @@ void Crane::DoCommand(int code, int arg) {
 
 void Crane::dispatch(int code, int arg) {
     const Harbour& h = p_.harbour;
+    const model::Refusal refusal = model::RefusalOf(
+        {h.CranePos, h.HookLowered, h.Carried != nullptr, h.Column(h.CranePos).Count()}, code, arg);
+    if (refusal != model::Refusal::None) {
+        ReportCommandError(RefusalMessage(refusal));
+        return;
+    }
     switch (code) {
-    case script::cmdDown:
-        if (h.HookLowered) {
-            ReportCommandError(QStringLiteral("Неможливо опустити."));
-        } else {
-            LowerHook();
-        }
+    case model::cmdDown:
+        LowerHook();
         break;
-    case script::cmdUp:
-        if (!h.HookLowered) {
-            ReportCommandError(QStringLiteral("Неможливо підняти."));
-        } else {
-            RaiseHook();
-        }
+    case model::cmdUp:
+        RaiseHook();
         break;
-    case script::cmdGrab:
-        if (!h.HookLowered || h.Carried || h.Column(h.CranePos).Count() == 0) {
-            ReportCommandError(QStringLiteral("Неможливо захопити."));
-        } else {
-            GrabBrick();
-        }
+    case model::cmdGrab:
+        GrabBrick();
         break;
-    case script::cmdRelease:
-        if (!h.Carried) {
-            ReportCommandError(QStringLiteral("Неможливо відпустити."));
-        } else {
-            ReleaseBrick();
-        }
+    case model::cmdRelease:
+        ReleaseBrick();
         break;
-    case script::cmdRight:
-        if (h.HookLowered || h.CranePos + arg > Harbour::kColumnCount) {
-            ReportCommandError(QStringLiteral("Неможливо пересунути."));
-        } else {
-            MoveCrane(arg);
-        }
+    case model::cmdRight:
+        MoveCrane(arg);
         break;
-    case script::cmdLeft:
-        if (h.HookLowered || h.CranePos - arg < 1) {
-            ReportCommandError(QStringLiteral("Неможливо пересунути."));
-        } else {
-            MoveCrane(-arg);
-        }
+    case model::cmdLeft:
+        MoveCrane(-arg);
         break;
-    case script::cmdHeader:
-    case script::cmdBegin:
+    case model::cmdHeader:
+    case model::cmdBegin:
         succeeded_ = false;
         p_.motion.Pause(500);
         break;
-    case script::cmdEnd:
+    case model::cmdEnd:
         p_.state.ProgramFinished = true;
         break;
     default:
@@ -98,9 +104,9 @@ void Crane::ReportCommandError(const QString& text) {
     succeeded_ = false;
     if (p_.state.Running) {
         p_.state.ProgramFaulted = true;
-        p_.controlPanel.UpdateControls();
+        p_.reports.ControlsChanged();
     }
-    p_.balloon.ShowBalloon(QStringLiteral("Помилка! \r") + text, true);
+    p_.reports.CommandRefused(QStringLiteral("Помилка! \r") + text);
 }
 
 void Crane::MoveCrane(int n) {
@@ -128,7 +134,7 @@ void Crane::LowerHook() {
 void Crane::RaiseHook() {
     Harbour& h = p_.harbour;
     h.HookLowered = false;
-    if (Harbour::IsHold(h.CranePos)) {
+    if (model::IsHold(h.CranePos)) {
         h.Rebalance(); // a brick just taken out lightens the ship before the hook starts up
     }
     p_.hook.TravelHook(tdUp, p_.scene.ImgHook.left(), p_.places.HookOriginTop);
@@ -141,7 +147,7 @@ void Crane::GrabBrick() {
         return;
     }
     p_.hook.AnimateGrip(true);
-    if (!h.IsQuay(h.CranePos) && !p_.state.InPort) {
+    if (!model::IsQuay(h.CranePos) && !p_.state.InPort) {
         return; // the ship set off meanwhile, and the crate went with it
     }
     h.Carried = std::move(bricks.back());
@@ -166,13 +172,13 @@ void Crane::ReleaseBrick() {
 
 void Crane::placeReleasedBrick() {
     Harbour& h = p_.harbour;
-    if (!h.HookLowered || Harbour::IsSea(h.CranePos)) {
+    if (!h.HookLowered || model::IsSea(h.CranePos)) {
         p_.mishaps.DropIntoSea(0, 0); // let go in the air: lost, wherever the crane stands
-    } else if (Harbour::IsFunnel(h.CranePos)) {
+    } else if (model::IsFunnel(h.CranePos)) {
         p_.mishaps.DropIntoFunnel();
     } else {
         h.PushBrick(std::move(h.Carried), h.CranePos);
-        if (Harbour::IsHold(h.CranePos)) {
+        if (model::IsHold(h.CranePos)) {
             h.Rebalance();
         }
     }

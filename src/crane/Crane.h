@@ -2,11 +2,9 @@
 
 #include <QString>
 
-namespace app {
-class Balloon;
-class ControlPanel;
+namespace model {
 struct GameState;
-} // namespace app
+}
 namespace controls {
 struct Scene;
 }
@@ -17,13 +15,13 @@ struct RecordedPlaces;
 
 namespace crane {
 
+class CraneReports;
 class Hook;
 class Mishaps;
 class Motion;
 
 // The crane's one entry point for the buttons, the keys and the pupil's programs alike:
-// checks a command against the crane's state, explains a refusal in the balloon, or
-// carries it out.
+// checks a command against the crane's state, reports a refusal, or carries it out.
 class Crane {
 public:
     struct Parts {
@@ -33,9 +31,8 @@ public:
         Hook& hook;
         Mishaps& mishaps;
         Motion& motion;
-        app::GameState& state;
-        app::Balloon& balloon;
-        app::ControlPanel& controlPanel;
+        model::GameState& state;
+        CraneReports& reports;
     };
     explicit Crane(Parts parts) : p_(std::move(parts)) {}
 

@@ -1,15 +1,15 @@
 #include "Hook.h"
 
-#include "Frames.h"
 #include "Motion.h"
-#include "app/GameState.h"
+#include "controls/Frames.h"
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
+#include "model/GameState.h"
 
 namespace crane {
 
 void Hook::TravelHook(int direction, int x, int y) {
-    const app::BusyScope busy(p_.state);
+    const model::BusyScope busy(p_.state);
     auto& hook = p_.scene.ImgHook;
     for (;;) {
         switch (direction) {
@@ -59,16 +59,16 @@ void Hook::SetGrip(bool closed) {
     // The picture is set even when the flag already agrees: a grip cut short halfway shows
     // a frame between the two.
     gripping_ = closed;
-    SetFrame(p_.scene.ImgHook, closed ? frLast : 0);
+    controls::SetFrame(p_.scene.ImgHook, closed ? controls::frLast : 0);
 }
 
 void Hook::AnimateGrip(bool closed) {
-    const app::BusyScope busy(p_.state);
+    const model::BusyScope busy(p_.state);
     if (closed == gripping_) {
         return;
     }
     gripping_ = closed;
-    p_.motion.PlayToFrame(p_.scene.ImgHook, closed ? frLast : 0, pdToward);
+    p_.motion.PlayToFrame(p_.scene.ImgHook, closed ? controls::frLast : 0, pdToward);
 }
 
 } // namespace crane

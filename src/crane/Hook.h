@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace model {
 struct GameState;
 }
 namespace controls {
@@ -25,7 +25,7 @@ public:
         const harbour::RecordedPlaces& places;
         harbour::Harbour& harbour;
         Motion& motion;
-        app::GameState& state;
+        model::GameState& state;
     };
     explicit Hook(const Parts& parts) : p_(parts) {}
 

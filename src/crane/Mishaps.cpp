@@ -1,13 +1,12 @@
 #include "Mishaps.h"
 
-#include "Frames.h"
+#include "CraneReports.h"
 #include "Motion.h"
-#include "app/Balloon.h"
-#include "app/ControlPanel.h"
-#include "app/GameState.h"
+#include "controls/Frames.h"
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
-#include "harbour/RandomSource.h"
+#include "model/GameState.h"
+#include "model/RandomSource.h"
 #include "platform/HintSwitch.h"
 #include "platform/PeriodicTimer.h"
 
@@ -33,7 +32,7 @@ private:
 } // namespace
 
 void Mishaps::DropIntoSea(int dx, int dy) {
-    const app::BusyScope busy(p_.state);
+    const model::BusyScope busy(p_.state);
     auto& scene = p_.scene;
     harbour::TBrick& brick = *p_.harbour.Carried;
     brick.show();
@@ -53,11 +52,11 @@ void Mishaps::DropIntoSea(int dx, int dy) {
     auto& floating = scene.ImgBrick;
     const OnExit backToCrate([&floating] {
         floating.hide();
-        SetFrame(floating, 0);
+        controls::SetFrame(floating, 0);
     });
     floating.move(brick.left(), 485 + p_.random.Random(30) - floating.height());
     floating.show();
-    p_.motion.ShowFrameThenPlay(floating, 1, frLast, pdToward);
+    p_.motion.ShowFrameThenPlay(floating, 1, controls::frLast, pdToward);
 
     // The lost brick keeps the look of the floating top, without its weight.
     QImage bitmap;
@@ -74,11 +73,11 @@ void Mishaps::PlaySplash() {
     splash.show();
     splash.bringToFront();
     p_.scene.ImgSnubber.bringToFront();
-    p_.motion.ShowFrameThenPlay(splash, 0, frLast, pdToward);
+    p_.motion.ShowFrameThenPlay(splash, 0, controls::frLast, pdToward);
 }
 
 void Mishaps::DropIntoFunnel() {
-    const app::BusyScope busy(p_.state);
+    const model::BusyScope busy(p_.state);
     auto& tube = p_.scene.ImgTube;
     harbour::TBrick& brick = *p_.harbour.Carried;
     int v = 0;
@@ -89,8 +88,8 @@ void Mishaps::DropIntoFunnel() {
     }
     brick.hide();
     {
-        const OnExit atRest([&tube] { SetFrame(tube, 0); });
-        p_.motion.ShowFrameThenPlay(tube, 1, frLast, pdToward);
+        const OnExit atRest([&tube] { controls::SetFrame(tube, 0); });
+        p_.motion.ShowFrameThenPlay(tube, 1, controls::frLast, pdToward);
         p_.motion.Pause(100);
     }
     brick.show();
@@ -100,14 +99,14 @@ void Mishaps::DropIntoFunnel() {
 }
 
 void Mishaps::Capsize() {
-    const app::BusyScope busy(p_.state);
+    const model::BusyScope busy(p_.state);
     const platform::HintsOff noHints(p_.hints);
     p_.state.InPort = false;
-    p_.controlPanel.UpdateControls();
+    p_.reports.ControlsChanged();
 
     auto& scene = p_.scene;
     p_.harbour.SetTilt(2 * p_.harbour.Tilt());
-    SetFrame(scene.ImgSnubber, 2);
+    controls::SetFrame(scene.ImgSnubber, 2);
     scene.ImgBoat.setAutoSize(false);
     scene.ImgTube.setAutoSize(false);
     const int wavesBottom = scene.ImgWaves.top() + scene.ImgWaves.height();
@@ -118,18 +117,17 @@ void Mishaps::Capsize() {
         // A restart or new task asked for meanwhile ends the voyage here.
         p_.motion.Pause(50);
     }
-    p_.balloon.ShowBalloon(QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."),
-                           false);
+    p_.reports.VoyageEnded(QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."));
 }
 
 void Mishaps::SailAway() {
-    const app::BusyScope busy(p_.state);
+    const model::BusyScope busy(p_.state);
     const platform::HintsOff noHints(p_.hints);
     p_.state.InPort = false;
-    p_.controlPanel.UpdateControls();
+    p_.reports.ControlsChanged();
 
     auto& scene = p_.scene;
-    SetFrame(scene.ImgSnubber, 2);
+    controls::SetFrame(scene.ImgSnubber, 2);
     while (scene.ImgBoat.left() < p_.clientWidth()) {
         scene.ImgBoat.setLeft(scene.ImgBoat.left() + 5);
         scene.ImgTube.setLeft(scene.ImgBoat.left() + p_.places.FunnelOffsetX);
@@ -138,7 +136,7 @@ void Mishaps::SailAway() {
         // A restart or new task asked for meanwhile ends the voyage here.
         p_.motion.Pause(50);
     }
-    p_.balloon.ShowBalloon(QStringLiteral("Вітаю!\rКорабель вирушив з порту."), false);
+    p_.reports.VoyageEnded(QStringLiteral("Вітаю!\rКорабель вирушив з порту."));
     p_.ringBlinkTimer.setEnabled(true);
 }
 

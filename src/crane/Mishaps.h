@@ -2,17 +2,15 @@
 
 #include <functional>
 
-namespace app {
-class Balloon;
-class ControlPanel;
+namespace model {
+class RandomSource;
 struct GameState;
-} // namespace app
+} // namespace model
 namespace controls {
 struct Scene;
 }
 namespace harbour {
 class Harbour;
-class RandomSource;
 struct RecordedPlaces;
 } // namespace harbour
 namespace platform {
@@ -22,6 +20,7 @@ class PeriodicTimer;
 
 namespace crane {
 
+class CraneReports;
 class Motion;
 
 // The long animations in which the game's consequences play out: bricks lost in the sea
@@ -33,12 +32,11 @@ public:
         const harbour::RecordedPlaces& places;
         harbour::Harbour& harbour;
         Motion& motion;
-        app::GameState& state;
-        app::Balloon& balloon;
-        app::ControlPanel& controlPanel;
+        model::GameState& state;
+        CraneReports& reports;
         platform::HintSwitch& hints;
         platform::PeriodicTimer& ringBlinkTimer;
-        harbour::RandomSource& random;
+        model::RandomSource& random;
         std::function<int()> clientWidth;
     };
     explicit Mishaps(Parts parts) : p_(std::move(parts)) {}

@@ -1,7 +1,7 @@
 #include "Motion.h"
 
-#include "Frames.h"
-#include "app/GameState.h"
+#include "controls/Frames.h"
+#include "model/GameState.h"
 #include "platform/EventLoop.h"
 #include "platform/ImageControl.h"
 #include "platform/SilentAbort.h"
@@ -54,23 +54,23 @@ void Motion::PlayToFrame(platform::ImageControl& image, int code, int direction)
     if (!image.isAnimated()) {
         return;
     }
-    const int target = FrameIndex(image, code);
+    const int target = controls::FrameIndex(image, code);
     int step = 0;
     switch (direction) {
     case pdBackward:
-        step = frPrev;
+        step = controls::frPrev;
         break;
     case pdForward:
-        step = frNext;
+        step = controls::frNext;
         break;
     case pdToward:
-        step = target > image.currentFrame() ? frNext : frPrev;
+        step = target > image.currentFrame() ? controls::frNext : controls::frPrev;
         break;
     default:
         return;
     }
     while (image.currentFrame() != target) {
-        SetFrame(image, step);
+        controls::SetFrame(image, step);
         Pause(image.picture().delay(image.currentFrame()));
     }
 }
@@ -79,7 +79,7 @@ void Motion::ShowFrameThenPlay(platform::ImageControl& image, int first, int cod
     if (!image.isAnimated()) {
         return;
     }
-    SetFrame(image, first);
+    controls::SetFrame(image, first);
     Pause(image.picture().delay(image.currentFrame()));
     PlayToFrame(image, code, direction);
 }

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace app {
+namespace model {
 struct GameState;
 }
 namespace platform {
@@ -19,7 +19,7 @@ enum PlayDirection : int { pdBackward = -1, pdToward = 0, pdForward = 1 };
 class Motion {
 public:
     // `speed` reads the speed position: −2 (slow) to 1 (fast).
-    Motion(platform::EventLoop& loop, app::GameState& state, std::function<int()> speed)
+    Motion(platform::EventLoop& loop, model::GameState& state, std::function<int()> speed)
         : loop_(loop), state_(state), speed_(std::move(speed)) {}
 
     // The wait that `ms` asks for at the current speed.
@@ -39,7 +39,7 @@ public:
 
 private:
     platform::EventLoop& loop_;
-    app::GameState& state_;
+    model::GameState& state_;
     std::function<int()> speed_;
 };
 

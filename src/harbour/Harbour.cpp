@@ -1,8 +1,8 @@
 #include "Harbour.h"
 
-#include "app/GameState.h"
+#include "controls/Frames.h"
 #include "controls/Scene.h"
-#include "crane/Frames.h"
+#include "model/GameState.h"
 #include "platform/PeriodicTimer.h"
 
 #include <QFontMetrics>
@@ -12,13 +12,13 @@
 namespace harbour {
 
 Harbour::Harbour(controls::Scene& scene, platform::PeriodicTimer& snubberBlinkTimer,
-                 const app::GameState& state, const RecordedPlaces& places)
+                 const model::GameState& state, const RecordedPlaces& places)
     : scene_(scene), snubberBlinkTimer_(snubberBlinkTimer), state_(state), places_(places) {}
 
 Harbour::~Harbour() = default;
 
 TColumn& Harbour::Column(int position) {
-    if (position < 1 || position > kColumnCount) {
+    if (position < 1 || position > model::kColumnCount) {
         throw std::out_of_range("column out of range");
     }
     return columns_.at(static_cast<std::size_t>(position - 1));
@@ -35,7 +35,7 @@ void Harbour::SetTilt(std::int32_t t) {
     tilt_ = t;
     // Left side down shows frames 1 and 2, right side down frames 3 and 4.
     const int frame = t == 0 ? 0 : (t < 0 ? -t : t + 2);
-    crane::SetFrame(scene_.ImgBoat, frame);
+    controls::SetFrame(scene_.ImgBoat, frame);
 }
 
 void Harbour::ClearColumns() {
@@ -91,7 +91,7 @@ void Harbour::PushBrick(std::unique_ptr<TBrick> brick, int position) {
     Column(position).Bricks.push_back(std::move(brick));
 }
 
-void Harbour::PlaceTask(const TTask& task) {
+void Harbour::PlaceTask(const model::TTask& task) {
     ClearColumns();
     for (int k = 1; k <= 3; ++k) {
         for (const std::int32_t weight : task.Piles.at(static_cast<std::size_t>(k - 1))) {
@@ -128,13 +128,13 @@ bool Harbour::Balanced() const {
 }
 
 int Harbour::ColumnBase(int position) const {
-    if (IsQuay(position)) {
+    if (model::IsQuay(position)) {
         return kQuayFloor;
     }
-    if (IsHold(position)) {
+    if (model::IsHold(position)) {
         return scene_.ImgBoat.top() + 30 + (position - 8) * tilt_ * 3;
     }
-    if (IsFunnel(position)) {
+    if (model::IsFunnel(position)) {
         return scene_.ImgTube.top() + 28;
     }
     return kSeaFloor;
@@ -147,7 +147,7 @@ QPoint Harbour::BrickPlace(int position, int slot) const {
 
 void Harbour::LayoutBricks() {
     const int waterline = scene_.ImgWaves.top() + 20;
-    for (int p = 1; p <= kColumnCount; ++p) {
+    for (int p = 1; p <= model::kColumnCount; ++p) {
         const auto& bricks = Column(p).Bricks;
         for (int slot = 0; slot < static_cast<int>(bricks.size()); ++slot) {
             TBrick& brick = *bricks.at(static_cast<std::size_t>(slot));
@@ -183,7 +183,7 @@ void Harbour::Rebalance() {
     LayoutBricks();
     snubberBlinkTimer_.setEnabled(!state_.Running && Balanced());
     if (!scene_.ImgSnubber.isEnabled()) {
-        crane::SetFrame(scene_.ImgSnubber, 0);
+        controls::SetFrame(scene_.ImgSnubber, 0);
     }
 }
 

@@ -2,14 +2,15 @@
 
 #include "RecordedPlaces.h"
 #include "TBrick.h"
-#include "TTask.h"
+#include "model/Columns.h"
+#include "model/TTask.h"
 
 #include <memory>
 #include <vector>
 
 class QImage;
 
-namespace app {
+namespace model {
 struct GameState;
 }
 namespace controls {
@@ -32,14 +33,13 @@ struct TColumn {
 // load. Every brick is owned by exactly one of a column, the hook (Carried) or LostBricks.
 class Harbour {
 public:
-    static constexpr int kColumnCount = 14;
     static constexpr int kColumnPitch = 50;
     static constexpr int kSlotPitch = 36;
     static constexpr int kQuayFloor = 387;
     static constexpr int kSeaFloor = 350;
 
     Harbour(controls::Scene& scene, platform::PeriodicTimer& snubberBlinkTimer,
-            const app::GameState& state, const RecordedPlaces& places);
+            const model::GameState& state, const RecordedPlaces& places);
     ~Harbour();
     Harbour(const Harbour&) = delete;
     Harbour& operator=(const Harbour&) = delete;
@@ -49,14 +49,6 @@ public:
     // Columns are numbered 1 to 14 from left to right.
     [[nodiscard]] TColumn& Column(int position);
     [[nodiscard]] const TColumn& Column(int position) const;
-    static bool IsQuay(int position) { return position >= 1 && position <= 3; }
-    static bool IsHold(int position) {
-        return (position >= 5 && position <= 7) || (position >= 9 && position <= 11);
-    }
-    static bool IsFunnel(int position) { return position == 8; }
-    static bool IsSea(int position) {
-        return !IsQuay(position) && !IsHold(position) && !IsFunnel(position);
-    }
 
     std::int32_t CranePos = 1;
     bool HookLowered = false;
@@ -74,7 +66,7 @@ public:
     // Makes `bitmap` a copy of the current frame of `picture`; white is its transparent colour.
     static void CopyPictureToBitmap(QImage& bitmap, const platform::ImageControl& picture);
     void PushBrick(std::unique_ptr<TBrick> brick, int position);
-    void PlaceTask(const TTask& task);
+    void PlaceTask(const model::TTask& task);
 
     [[nodiscard]] int WeightSum(int first, int last) const;
     [[nodiscard]] int CountBricks(int first, int last) const;
@@ -93,9 +85,9 @@ public:
 private:
     controls::Scene& scene_;
     platform::PeriodicTimer& snubberBlinkTimer_;
-    const app::GameState& state_;
+    const model::GameState& state_;
     const RecordedPlaces& places_;
-    std::array<TColumn, kColumnCount> columns_;
+    std::array<TColumn, model::kColumnCount> columns_;
     std::int32_t tilt_ = 0;
 };
 

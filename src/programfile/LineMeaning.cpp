@@ -43,7 +43,7 @@ LineMeaning LineClassifier::classify(QStringView line) const {
     for (std::size_t index = 0; index < forms_.size(); ++index) {
         const auto code = static_cast<std::uint8_t>(index);
         const QString& word = forms_.at(index);
-        if (code == script::cmdRight || code == script::cmdLeft) {
+        if (code == model::cmdRight || code == model::cmdLeft) {
             // The step may follow the words with or without a blank.
             if (form.startsWith(word) && (form.size() == word.size() || form[word.size()] == u' ' ||
                                           form[word.size()].isDigit())) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vocabulary.h"
-#include "script/Commands.h"
+#include "model/Commands.h"
 
 #include <QString>
 #include <QStringView>
@@ -19,7 +19,7 @@ struct LineMeaning {
         unknown,
     };
     Kind kind = nothing;
-    script::TCommand entry;
+    model::TCommand entry;
     // The line as typed, blanks made single; for the task line, the piles after the label.
     QString text;
 };

@@ -27,8 +27,8 @@ ReadResult loadProgramFile(const QString& path, const Vocabulary& words) {
 }
 
 std::optional<QString> saveProgramFile(const QString& path,
-                                       const std::vector<script::TCommand>& program,
-                                       const harbour::TTask& task, const Vocabulary& words) {
+                                       const std::vector<model::TCommand>& program,
+                                       const model::TTask& task, const Vocabulary& words) {
     const QByteArray bytes = writeProgram(program, task, words);
     // The new file is written beside the old one and takes its place only when complete.
     QSaveFile file(path);

@@ -2,8 +2,8 @@
 
 #include "ProgramReader.h"
 #include "Vocabulary.h"
-#include "harbour/TTask.h"
-#include "script/Commands.h"
+#include "model/Commands.h"
+#include "model/TTask.h"
 
 #include <QString>
 #include <optional>
@@ -18,8 +18,8 @@ ReadResult loadProgramFile(const QString& path, const Vocabulary& words = Vocabu
 // Writes the program with its task to `path`; the old file is replaced only by a whole new
 // one. Gives the message for the balloon when the file could not be written.
 std::optional<QString> saveProgramFile(const QString& path,
-                                       const std::vector<script::TCommand>& program,
-                                       const harbour::TTask& task,
+                                       const std::vector<model::TCommand>& program,
+                                       const model::TTask& task,
                                        const Vocabulary& words = Vocabulary::standard());
 
 } // namespace programfile

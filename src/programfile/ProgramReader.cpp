@@ -35,12 +35,12 @@ public:
     ReadResult finish() {
         switch (stage_) {
         case Stage::beforeHeader:
-            return ReadError{0, seenAnything_ ? missing(script::cmdHeader)
+            return ReadError{0, seenAnything_ ? missing(model::cmdHeader)
                                               : QStringLiteral("У файлі немає програми.")};
         case Stage::afterHeader:
-            return ReadError{0, missing(script::cmdBegin)};
+            return ReadError{0, missing(model::cmdBegin)};
         case Stage::body:
-            return ReadError{0, missing(script::cmdEnd)};
+            return ReadError{0, missing(model::cmdEnd)};
         case Stage::afterEnd:
             break;
         }
@@ -59,36 +59,36 @@ private:
             if (const QString* problem = std::get_if<QString>(&task)) {
                 return *problem;
             }
-            file_.task = std::get<harbour::TTask>(std::move(task));
+            file_.task = std::get<model::TTask>(std::move(task));
             return std::nullopt;
         }
-        if (isFixed(meaning, script::cmdHeader)) {
-            return advance(Stage::afterHeader, script::cmdHeader);
+        if (isFixed(meaning, model::cmdHeader)) {
+            return advance(Stage::afterHeader, model::cmdHeader);
         }
-        return QStringLiteral("спершу має бути\rрядок %1.").arg(word(script::cmdHeader));
+        return QStringLiteral("спершу має бути\rрядок %1.").arg(word(model::cmdHeader));
     }
 
     std::optional<QString> afterHeader(const LineMeaning& meaning) {
-        if (isFixed(meaning, script::cmdBegin)) {
-            return advance(Stage::body, script::cmdBegin);
+        if (isFixed(meaning, model::cmdBegin)) {
+            return advance(Stage::body, model::cmdBegin);
         }
         if (meaning.kind == LineMeaning::task) {
             return taskOutOfPlace();
         }
-        if (isFixed(meaning, script::cmdHeader)) {
-            return repeated(words_.commands.at(script::cmdHeader));
+        if (isFixed(meaning, model::cmdHeader)) {
+            return repeated(words_.commands.at(model::cmdHeader));
         }
         return QStringLiteral("після %1\rмає бути %2.")
-            .arg(word(script::cmdHeader), word(script::cmdBegin));
+            .arg(word(model::cmdHeader), word(model::cmdBegin));
     }
 
     std::optional<QString> inBody(const LineMeaning& meaning) {
         switch (meaning.kind) {
         case LineMeaning::command:
-            if (meaning.entry.Code == script::cmdEnd) {
-                return advance(Stage::afterEnd, script::cmdEnd);
+            if (meaning.entry.Code == model::cmdEnd) {
+                return advance(Stage::afterEnd, model::cmdEnd);
             }
-            if (meaning.entry.Code == script::cmdHeader || meaning.entry.Code == script::cmdBegin) {
+            if (meaning.entry.Code == model::cmdHeader || meaning.entry.Code == model::cmdBegin) {
                 return repeated(words_.commands.at(meaning.entry.Code));
             }
             if (++commands_ > kMaxCommands) {
@@ -110,10 +110,10 @@ private:
     }
 
     std::optional<QString> afterEnd(const LineMeaning& meaning) {
-        if (meaning.kind == LineMeaning::command && meaning.entry.Code >= script::cmdHeader) {
+        if (meaning.kind == LineMeaning::command && meaning.entry.Code >= model::cmdHeader) {
             return repeated(words_.commands.at(meaning.entry.Code));
         }
-        return QStringLiteral("зайвий текст\rпісля %1.").arg(word(script::cmdEnd));
+        return QStringLiteral("зайвий текст\rпісля %1.").arg(word(model::cmdEnd));
     }
 
     static bool isFixed(const LineMeaning& meaning, std::uint8_t code) {
@@ -138,7 +138,7 @@ private:
     }
     [[nodiscard]] QString taskOutOfPlace() const {
         return QStringLiteral("рядок «%1» має бути\rперед %2.")
-            .arg(words_.taskLabel, word(script::cmdHeader));
+            .arg(words_.taskLabel, word(model::cmdHeader));
     }
 
     const Vocabulary& words_;

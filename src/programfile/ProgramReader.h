@@ -3,8 +3,8 @@
 #include "Limits.h"
 #include "ReadError.h"
 #include "Vocabulary.h"
-#include "harbour/TTask.h"
-#include "script/Commands.h"
+#include "model/Commands.h"
+#include "model/TTask.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -27,9 +27,9 @@ namespace programfile {
 struct ProgramFile {
     // The whole program as the notepad holds it: "Програма:", "початок", the commands in
     // their order, "кінець".
-    std::vector<script::TCommand> program;
+    std::vector<model::TCommand> program;
     // The task the program was written for, when the file names one.
-    std::optional<harbour::TTask> task;
+    std::optional<model::TTask> task;
 
     friend bool operator==(const ProgramFile&, const ProgramFile&) = default;
 };

@@ -6,15 +6,15 @@ namespace programfile {
 
 namespace {
 
-QString lineOf(const script::TCommand& entry, const Vocabulary& words) {
+QString lineOf(const model::TCommand& entry, const Vocabulary& words) {
     if (entry.Code >= words.commands.size()) {
         return {};
     }
     QString text = words.commands.at(entry.Code);
-    if (entry.Code == script::cmdRight || entry.Code == script::cmdLeft) {
+    if (entry.Code == model::cmdRight || entry.Code == model::cmdLeft) {
         text += QString::number(entry.Arg);
     }
-    if (entry.Code < script::cmdHeader) {
+    if (entry.Code < model::cmdHeader) {
         text.prepend(QStringLiteral("    "));
     }
     return text;
@@ -22,10 +22,10 @@ QString lineOf(const script::TCommand& entry, const Vocabulary& words) {
 
 } // namespace
 
-QByteArray writeProgram(const std::vector<script::TCommand>& program, const harbour::TTask& task,
+QByteArray writeProgram(const std::vector<model::TCommand>& program, const model::TTask& task,
                         const Vocabulary& words) {
     QString text = taskLine(task, words) + u'\n';
-    for (const script::TCommand& entry : program) {
+    for (const model::TCommand& entry : program) {
         text += lineOf(entry, words) + u'\n';
     }
     return text.toUtf8();

@@ -12,7 +12,7 @@ namespace programfile {
 
 namespace {
 
-using harbour::TTask;
+using model::TTask;
 
 bool isDecimal(QStringView token) {
     return std::all_of(token.begin(), token.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });

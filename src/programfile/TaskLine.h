@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vocabulary.h"
-#include "harbour/TTask.h"
+#include "model/TTask.h"
 
 #include <QString>
 #include <QStringView>
@@ -14,13 +14,13 @@
 namespace programfile {
 
 // A task the game can lay out and solve, or why not, as the pupil reads it.
-using TaskOrProblem = std::variant<harbour::TTask, QString>;
+using TaskOrProblem = std::variant<model::TTask, QString>;
 
 // Reads the piles that follow the label. The task's side weight and crate count follow from
 // them.
 TaskOrProblem readTaskPiles(QStringView piles);
 
 // The whole line, label first.
-QString taskLine(const harbour::TTask& task, const Vocabulary& words = Vocabulary::standard());
+QString taskLine(const model::TTask& task, const Vocabulary& words = Vocabulary::standard());
 
 } // namespace programfile

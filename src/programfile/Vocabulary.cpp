@@ -1,7 +1,5 @@
 #include "Vocabulary.h"
 
-#include "script/Commands.h"
-
 namespace programfile {
 
 namespace {
@@ -44,7 +42,18 @@ QChar cyrillicLookAlike(QChar c) {
 } // namespace
 
 const Vocabulary& Vocabulary::standard() {
-    static const Vocabulary words{script::CommandNames(), QStringLiteral("Задача:")};
+    static const Vocabulary words{{
+                                      QStringLiteral("Опустити"),
+                                      QStringLiteral("Підняти"),
+                                      QStringLiteral("Захопити"),
+                                      QStringLiteral("Відпустити"),
+                                      QStringLiteral("Вправо на "),
+                                      QStringLiteral("Вліво на "),
+                                      QStringLiteral("Програма:"),
+                                      QStringLiteral("початок"),
+                                      QStringLiteral("кінець"),
+                                  },
+                                  QStringLiteral("Задача:")};
     return words;
 }
 

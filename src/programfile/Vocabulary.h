@@ -13,7 +13,8 @@ struct Vocabulary {
     std::array<QString, 9> commands;
     QString taskLabel;
 
-    // The game's own words: the notepad's lines and "Задача:".
+    // The game's own words, the same as the notepad's lines and the crane buttons' captions,
+    // and "Задача:".
     static const Vocabulary& standard();
 };
 

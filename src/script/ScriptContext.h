@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace model {
 struct GameState;
 }
 namespace controls {
@@ -14,7 +14,7 @@ namespace script {
 
 // What the script window and its store need of the rest of the program.
 struct ScriptContext {
-    app::GameState& state;
+    model::GameState& state;
     const controls::Artwork& artwork;
     // The loops of the notepad's binding that lie on the main window beside the page.
     platform::ImageControl& mainBinding;

@@ -1,7 +1,8 @@
 #include "ScriptStore.h"
 
+#include "CommandNames.h"
 #include "ScriptList.h"
-#include "app/GameState.h"
+#include "model/GameState.h"
 
 #include <algorithm>
 
@@ -16,9 +17,9 @@ ScriptStore::ScriptStore(ScriptContext& context, ScriptView& view)
     : context_(context), view_(view) {}
 
 QString ScriptStore::EntryText(int i) const {
-    const TCommand& entry = Script.at(static_cast<std::size_t>(i));
+    const model::TCommand& entry = Script.at(static_cast<std::size_t>(i));
     QString text = commandName(entry.Code);
-    if (entry.Code == cmdRight || entry.Code == cmdLeft) {
+    if (entry.Code == model::cmdRight || entry.Code == model::cmdLeft) {
         text += QString::number(entry.Arg);
     }
     return text;
@@ -39,7 +40,7 @@ void ScriptStore::InsertEntry(std::uint8_t code, std::uint8_t arg) {
     int p = std::max(list.itemIndex() + 1, 2);
     p = std::max(std::min(p, count() - 1), 0);
 
-    Script.insert(Script.begin() + p, TCommand{code, arg});
+    Script.insert(Script.begin() + p, model::TCommand{code, arg});
     view_.GrowForInsertion();
     list.insertItem(p, commandName(code));
     view_.ShowLine(p);
@@ -64,16 +65,16 @@ void ScriptStore::DeleteEntry() {
 void ScriptStore::ResetStore() {
     // Only the codes are written: a store that had entries keeps their steps.
     Script.resize(3);
-    Script[0].Code = cmdHeader;
-    Script[1].Code = cmdBegin;
-    Script[2].Code = cmdEnd;
+    Script[0].Code = model::cmdHeader;
+    Script[1].Code = model::cmdBegin;
+    Script[2].Code = model::cmdEnd;
 }
 
 void ScriptStore::ResetScript() {
     ResetStore();
     ScriptList& list = view_.list();
     list.clear();
-    for (const TCommand& entry : Script) {
+    for (const model::TCommand& entry : Script) {
         list.addItem(commandName(entry.Code));
     }
     view_.ShowLine(1);
@@ -89,7 +90,7 @@ void ScriptStore::RebuildList() {
     ScriptChanged();
 }
 
-void ScriptStore::replaceEntries(std::vector<TCommand> entries) {
+void ScriptStore::replaceEntries(std::vector<model::TCommand> entries) {
     Script = std::move(entries);
     RebuildList();
     view_.ShowLine(ScriptIsEmpty() ? 1 : 0);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Commands.h"
 #include "ScriptContext.h"
+#include "model/Commands.h"
 
 #include <QString>
 #include <vector>
@@ -32,7 +32,7 @@ class ScriptStore {
 public:
     ScriptStore(ScriptContext& context, ScriptView& view);
 
-    [[nodiscard]] const std::vector<TCommand>& entries() const { return Script; }
+    [[nodiscard]] const std::vector<model::TCommand>& entries() const { return Script; }
     [[nodiscard]] int count() const { return static_cast<int>(Script.size()); }
 
     // The text shown for entry i: the command's name, and the step of a move.
@@ -56,12 +56,12 @@ public:
     void RebuildList();
     // Takes a whole script, as read from the settings file, and shows it: "початок" selected
     // for the bare skeleton, else the header line.
-    void replaceEntries(std::vector<TCommand> entries);
+    void replaceEntries(std::vector<model::TCommand> entries);
 
 private:
     ScriptContext& context_;
     ScriptView& view_;
-    std::vector<TCommand> Script;
+    std::vector<model::TCommand> Script;
 };
 
 // The name of a command code; empty for a code the language does not have.

@@ -3,9 +3,9 @@
 #include "ScriptList.h"
 #include "ScriptTexts.h"
 #include "ScrollBox.h"
-#include "app/GameState.h"
 #include "controls/Artwork.h"
 #include "controls/Fonts.h"
+#include "model/GameState.h"
 #include "platform/DevicePixels.h"
 #include "platform/SilentAbort.h"
 
@@ -36,7 +36,7 @@ const QColor kTextColor(0, 32, 96);
 const QColor kOutlineGrey(128, 128, 128);
 
 bool isFixedLine(std::uint8_t code) {
-    return code >= cmdHeader && code <= cmdEnd;
+    return code >= model::cmdHeader && code <= model::cmdEnd;
 }
 
 // Image `index` of a strip of `count` glyph images lying side by side.

@@ -7,11 +7,6 @@ namespace settings {
 
 namespace {
 
-// The codes of the fixed lines.
-constexpr std::uint8_t codeHeader = 6;
-constexpr std::uint8_t codeBegin = 7;
-constexpr std::uint8_t codeEnd = 8;
-
 void putInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     for (int shift = 0; shift < 32; shift += 8) {
@@ -39,12 +34,12 @@ std::optional<std::uint8_t> takeByte(const ByteSource& source) {
     return byte[0];
 }
 
-std::optional<StoredEntry> takeEntry(const ByteSource& source) {
+std::optional<model::TCommand> takeEntry(const ByteSource& source) {
     std::array<std::uint8_t, 2> bytes{};
     if (source.read(bytes) != bytes.size()) {
         return std::nullopt;
     }
-    return StoredEntry{bytes[0], bytes[1]};
+    return model::TCommand{bytes[0], bytes[1]};
 }
 
 // The first two entries and the last, the ones between passed over.
@@ -55,14 +50,14 @@ bool hasSkeletonFrame(const ByteSource& source, std::int32_t count) {
     if (count < 3) {
         return false;
     }
-    const std::optional<StoredEntry> header = takeEntry(source);
-    const std::optional<StoredEntry> begin = header ? takeEntry(source) : std::nullopt;
-    if (!begin || header->code != codeHeader || begin->code != codeBegin ||
+    const std::optional<model::TCommand> header = takeEntry(source);
+    const std::optional<model::TCommand> begin = header ? takeEntry(source) : std::nullopt;
+    if (!begin || header->Code != model::cmdHeader || begin->Code != model::cmdBegin ||
         !source.skip(2 * (std::uint64_t(count) - 3))) {
         return false;
     }
-    const std::optional<StoredEntry> end = takeEntry(source);
-    return end && end->code == codeEnd;
+    const std::optional<model::TCommand> end = takeEntry(source);
+    return end && end->Code == model::cmdEnd;
 }
 
 } // namespace
@@ -75,9 +70,9 @@ std::vector<std::uint8_t> encodeSettings(const StoredSettings& settings) {
     putInt32(out, settings.speed);
     out.push_back(settings.scriptVisible ? 1 : 0);
     putInt32(out, static_cast<std::int32_t>(settings.script.size()));
-    for (const StoredEntry& entry : settings.script) {
-        out.push_back(entry.code);
-        out.push_back(entry.arg);
+    for (const model::TCommand& entry : settings.script) {
+        out.push_back(entry.Code);
+        out.push_back(entry.Arg);
     }
     return out;
 }

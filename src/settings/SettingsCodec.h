@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Commands.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,21 +15,13 @@
 //   n (int32), n script entries of a code byte and an argument byte each.
 namespace settings {
 
-// One line of the pupil's program as stored.
-struct StoredEntry {
-    std::uint8_t code = 0;
-    std::uint8_t arg = 0;
-
-    friend bool operator==(const StoredEntry&, const StoredEntry&) = default;
-};
-
 // Everything the settings file carries.
 struct StoredSettings {
     std::int32_t brickCount = 0;
     std::int32_t maxWeight = 0;
     std::int32_t speed = 0;
     bool scriptVisible = false;
-    std::vector<StoredEntry> script;
+    std::vector<model::TCommand> script;
 
     friend bool operator==(const StoredSettings&, const StoredSettings&) = default;
 };

@@ -5,20 +5,10 @@
 #include "platform/GameFile.h"
 
 #include <QSlider>
-#include <algorithm>
 
 namespace settings {
 
 namespace {
-
-std::vector<StoredEntry> toStored(const std::vector<script::TCommand>& script) {
-    std::vector<StoredEntry> stored;
-    stored.reserve(script.size());
-    std::ranges::transform(script, std::back_inserter(stored), [](const script::TCommand& c) {
-        return StoredEntry{c.Code, c.Arg};
-    });
-    return stored;
-}
 
 // Reads the file's next bytes until the buffer is full, the file ends or reading fails.
 std::size_t readFrom(QFile& file, std::span<std::uint8_t> into) {
@@ -43,9 +33,9 @@ bool skipIn(QFile& file, std::uint64_t count) {
 } // namespace
 
 void SaveSettings(const TfmParams& params, bool scriptVisible,
-                  const std::vector<script::TCommand>& script, const QString& path) {
+                  const std::vector<model::TCommand>& script, const QString& path) {
     const StoredSettings settings{params.BrickCount(), params.MaxWeight(), params.Speed(),
-                                  scriptVisible, toStored(script)};
+                                  scriptVisible, script};
     const std::vector<std::uint8_t> bytes = encodeSettings(settings);
 
     platform::GameFileReplacement file(path);

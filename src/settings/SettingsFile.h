@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/Commands.h"
+#include "model/Commands.h"
 
 #include <QString>
 #include <optional>
@@ -19,7 +19,7 @@ inline QString settingsFileName() {
 // is replaced only by a whole new one; a file that cannot be written stays as it was, and so
 // does anything but a regular file at the path.
 void SaveSettings(const TfmParams& params, bool scriptVisible,
-                  const std::vector<script::TCommand>& script,
+                  const std::vector<model::TCommand>& script,
                   const QString& path = settingsFileName());
 
 // Gives the stored values to the panel's fields as they are read, and returns the script

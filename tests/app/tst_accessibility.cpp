@@ -1,5 +1,5 @@
+#include "model/Commands.h"
 #include "platform/AccessibilityNotice.h"
-#include "script/Commands.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
 #include "support/TestProgram.h"
@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <functional>
 
-using script::cmdDown;
-using script::cmdRight;
+using model::cmdDown;
+using model::cmdRight;
 
 namespace {
 

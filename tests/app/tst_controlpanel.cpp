@@ -1,4 +1,4 @@
-#include "script/Commands.h"
+#include "model/Commands.h"
 #include "script/ScriptStore.h"
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
-using namespace script;
+using namespace model;
 
 namespace {
 

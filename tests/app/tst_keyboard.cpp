@@ -1,4 +1,4 @@
-#include "script/Commands.h"
+#include "model/Commands.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
 #include "settings/SpinEdit.h"
@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-using namespace script;
+using namespace model;
 
 namespace {
 
@@ -138,14 +138,14 @@ void TestKeyboard::enterFollowsTheStateOfTheGame() {
     t.key(Qt::Key_Return);
     QVERIFY(!t->state.InPort);
     QVERIFY(t->fmMain.RingBlinkTimer.isEnabled());
-    const harbour::TTask sailed = t->game.CurrentTask;
+    const model::TTask sailed = t->game.CurrentTask;
     t.key(Qt::Key_Return);
     QVERIFY(t->state.InPort);
     QVERIFY(!(t->game.CurrentTask == sailed));
 
     // After a capsize, the same task again.
     loadBoth(t, 2, 3);
-    const harbour::TTask sunk = t->game.CurrentTask;
+    const model::TTask sunk = t->game.CurrentTask;
     t.key(Qt::Key_Return);
     QVERIFY(!t->state.InPort);
     QCOMPARE(t->harbour.Tilt(), 2);
@@ -259,7 +259,7 @@ void TestKeyboard::pointerHidesTheParametersPanel() {
 void TestKeyboard::ringAndBollardAnswerOnlyOverTheirShapes() {
     TestProgram t;
     auto& s = t->fmMain.scene;
-    const harbour::TTask task = t->game.CurrentTask;
+    const model::TTask task = t->game.CurrentTask;
     // The ring's corner and the bollard's rope lie outside their shapes.
     const QPoint ringCorner = s.ImgRing.geometry().topLeft() + QPoint(1, 1);
     const QPoint rope = s.ImgSnubber.geometry().topLeft() + QPoint(3, 3);
@@ -312,7 +312,7 @@ void TestKeyboard::bollardLightsOnlyInPortWithNothingBlinking() {
 void TestKeyboard::ringMidTaskReplacesTheTask() {
     TestProgram t;
     t->crane.DoCommand(cmdRight, 2);
-    const harbour::TTask before = t->game.CurrentTask;
+    const model::TTask before = t->game.CurrentTask;
     t.click(t->fmMain.scene.ImgRing);
     QVERIFY(!(t->game.CurrentTask == before));
     QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);

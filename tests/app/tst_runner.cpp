@@ -1,4 +1,4 @@
-#include "script/Commands.h"
+#include "model/Commands.h"
 #include "script/ScriptList.h"
 #include "script/ScriptStore.h"
 #include "script/TfmScript.h"
@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-using namespace script;
+using namespace model;
 
 namespace {
 

@@ -45,7 +45,7 @@ void TestStartup::placesAreTakenFromTheLayout() {
 void TestStartup::firstActivationLaysOutATaskFromTheStartingValues() {
     TestProgram t;
     QVERIFY(t->game.Activated());
-    const harbour::TTask& task = t->game.CurrentTask;
+    const model::TTask& task = t->game.CurrentTask;
     QCOMPARE(task.BrickCount, 3);
     QVERIFY(task.SideWeight >= 6 && task.SideWeight <= 9);
     QCOMPARE(quayWeights(t->harbour), task.Piles);
@@ -59,7 +59,7 @@ void TestStartup::firstActivationLaysOutATaskFromTheStartingValues() {
 
 void TestStartup::secondActivationChangesNothing() {
     TestProgram t;
-    const harbour::TTask task = t->game.CurrentTask;
+    const model::TTask task = t->game.CurrentTask;
     const harbour::TBrick* bottom = nullptr;
     for (int p = 1; p <= 3 && bottom == nullptr; ++p) {
         if (!t->harbour.Column(p).Bricks.empty()) {
@@ -134,7 +134,7 @@ void TestStartup::restartLaysOutTheSameTaskAgain() {
 
 void TestStartup::newTaskDuringAnActionWaitsForTheReset() {
     TestProgram t(3);
-    const harbour::TTask before = t->game.CurrentTask;
+    const model::TTask before = t->game.CurrentTask;
     const auto piles = quayWeights(t->harbour);
     t->state.BusyDepth = 1;
     t->game.btNewTaskClick();
@@ -159,7 +159,7 @@ void TestStartup::restartDuringAnActionOnlyAsksForIt() {
 
 void TestStartup::ringRequestMakesANewTaskAtOnce() {
     TestProgram t(11);
-    const harbour::TTask before = t->game.CurrentTask;
+    const model::TTask before = t->game.CurrentTask;
     t->game.btNewTaskClick();
     QVERIFY(!(t->game.CurrentTask == before));
     QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);

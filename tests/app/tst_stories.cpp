@@ -1,4 +1,4 @@
-#include "script/Commands.h"
+#include "model/Commands.h"
 #include "script/ScriptStore.h"
 #include "script/TfmScript.h"
 #include "support/TestProgram.h"
@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-using namespace script;
+using namespace model;
 
 // Whole games, played the way a pupil plays them: through the keys, the buttons and the
 // pictures of the scene, with every message answered as it comes.
@@ -56,7 +56,7 @@ void TestStories::fullGameByKeyboardThenANewTaskFromTheRing() {
     QVERIFY(!t->state.InPort);
     QCOMPARE(t->balloon.Text(), QStringLiteral("Вітаю!\rКорабель вирушив з порту."));
     QVERIFY(t->fmMain.RingBlinkTimer.isEnabled());
-    const harbour::TTask done = t->game.CurrentTask;
+    const model::TTask done = t->game.CurrentTask;
     t.click(t->fmMain.scene.ImgRing);
     QVERIFY(t->state.InPort);
     QVERIFY(!(t->game.CurrentTask == done));
@@ -155,7 +155,7 @@ void TestStories::restartAndNewTaskInTheMiddleOfThings() {
     carryByKeys(t, 1, 5);
     carryByKeys(t, 1, 10);
     t.clock.schedule(300, [&] { t.click(s.ImgRing); });
-    const harbour::TTask before = t->game.CurrentTask;
+    const model::TTask before = t->game.CurrentTask;
     t.click(s.ImgSnubber);
     QVERIFY(t->state.InPort);
     QVERIFY(!(t->game.CurrentTask == before));

@@ -1,5 +1,5 @@
 #include "crane/Hook.h"
-#include "script/Commands.h"
+#include "model/Commands.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
@@ -8,7 +8,7 @@
 #include <QSlider>
 #include <QTest>
 
-using namespace script;
+using namespace model;
 
 // Input where it meets a wait: presses and releases apart, as a hand makes them, landing
 // while the crane travels, a message waits or the ship sails; afterwards the picture must
@@ -385,7 +385,7 @@ void TestWaits::ringComesToRestWhenTheNextTaskIsLaidOut() {
     while (s.ImgRing.currentFrame() != 1) {
         t.clock.advance(50);
     }
-    const harbour::TTask before = t->game.CurrentTask;
+    const model::TTask before = t->game.CurrentTask;
     t.keyLater(0, Qt::Key_Return, 40);
     settle(t, 1000);
 

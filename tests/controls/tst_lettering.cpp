@@ -2,7 +2,8 @@
 // metrics of the faces the game draws them in, at ratio 1.
 
 #include "controls/Fonts.h"
-#include "script/Commands.h"
+#include "model/Commands.h"
+#include "script/CommandNames.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
@@ -121,6 +122,7 @@ void TestLettering::captionsFitTheirButtons() {
 void TestLettering::programLinesFitThePage_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("step");
+    using namespace model;
     using namespace script;
     for (const int code : {cmdDown, cmdUp, cmdGrab, cmdRelease}) {
         QTest::addRow("%s", qPrintable(CommandNames()[code])) << code << 0;

@@ -341,7 +341,7 @@ void TestSceneLayout::ringCentreAnswersThePointer() {
              ring.picture().pixelColor(1, centre));
 
     // Pressed in the middle and held a while before the release: a new task.
-    const harbour::TTask before = t->game.CurrentTask;
+    const model::TTask before = t->game.CurrentTask;
     QTest::mousePress(&t->fmMain, Qt::LeftButton, {}, origin + centre);
     t.clock.advance(300);
     QTest::mouseRelease(&t->fmMain, Qt::LeftButton, {}, origin + centre);

@@ -1,11 +1,11 @@
-#include "script/Commands.h"
+#include "model/Commands.h"
 #include "settings/TfmParams.h"
 #include "support/TestProgram.h"
 
 #include <QSlider>
 #include <QTest>
 
-using namespace script;
+using namespace model;
 
 using Steps = QList<QPair<int, int>>;
 

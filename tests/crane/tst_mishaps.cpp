@@ -1,10 +1,10 @@
-#include "crane/Frames.h"
-#include "script/Commands.h"
+#include "controls/Frames.h"
+#include "model/Commands.h"
 #include "support/TestProgram.h"
 
 #include <QTest>
 
-using namespace script;
+using namespace model;
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "crane/Frames.h"
+#include "controls/Frames.h"
 #include "settings/TfmParams.h"
 #include "support/TestProgram.h"
 
 #include <QSlider>
 #include <QTest>
 
-using crane::frLast;
-using crane::frNext;
-using crane::frPrev;
+using controls::frLast;
+using controls::frNext;
+using controls::frPrev;
 
 namespace {
 
@@ -131,7 +131,7 @@ void TestMotion::frameIndexCountsAroundTheEnds() {
     TestProgram t;
     auto& hook = t->fmMain.scene.ImgHook; // seven frames
     hook.setCurrentFrame(current);
-    QCOMPARE(crane::FrameIndex(hook, code), index);
+    QCOMPARE(controls::FrameIndex(hook, code), index);
 }
 
 void TestMotion::playToFrameStepsWithEachDelay() {

@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using harbour::TTask;
+using model::TCommand;
+using model::TTask;
 using programfile::ProgramFile;
 using programfile::ReadError;
 using programfile::ReadResult;
-using script::TCommand;
 
 using Program = std::vector<TCommand>;
 using Weights = std::vector<std::int32_t>;
@@ -49,18 +49,18 @@ char* toString(const ReadError& error) {
 
 namespace {
 
-constexpr TCommand header{script::cmdHeader, 0};
-constexpr TCommand begin{script::cmdBegin, 0};
-constexpr TCommand end{script::cmdEnd, 0};
-constexpr TCommand down{script::cmdDown, 0};
-constexpr TCommand up{script::cmdUp, 0};
-constexpr TCommand grab{script::cmdGrab, 0};
-constexpr TCommand release{script::cmdRelease, 0};
+constexpr TCommand header{model::cmdHeader, 0};
+constexpr TCommand begin{model::cmdBegin, 0};
+constexpr TCommand end{model::cmdEnd, 0};
+constexpr TCommand down{model::cmdDown, 0};
+constexpr TCommand up{model::cmdUp, 0};
+constexpr TCommand grab{model::cmdGrab, 0};
+constexpr TCommand release{model::cmdRelease, 0};
 constexpr TCommand right(std::uint8_t columns) {
-    return {script::cmdRight, columns};
+    return {model::cmdRight, columns};
 }
 constexpr TCommand left(std::uint8_t columns) {
-    return {script::cmdLeft, columns};
+    return {model::cmdLeft, columns};
 }
 
 // The notepad's whole list around these commands.
@@ -164,7 +164,7 @@ private slots:
     void writesEmptyPilesAsBlankBetweenBars();
     void roundTripGivesTheSameProgramAndTask_data();
     void roundTripGivesTheSameProgramAndTask();
-    void wordsComeFromTheNotepad();
+    void wordsOfSavedFilesStayTheSame();
     void readsInAnotherSetOfWords();
     void savesAndLoadsAFile();
     void loadRefusesMissingHugeAndUnreadableFiles();
@@ -479,9 +479,14 @@ void TestProgramFile::roundTripGivesTheSameProgramAndTask() {
     QCOMPARE(taken(programfile::readProgram(written)), (ProgramFile{entries, task}));
 }
 
-void TestProgramFile::wordsComeFromTheNotepad() {
+void TestProgramFile::wordsOfSavedFilesStayTheSame() {
+    // Files the pupils have saved keep reading: the notepad's words are these, for good.
     const programfile::Vocabulary& words = programfile::Vocabulary::standard();
-    QCOMPARE(words.commands, script::CommandNames());
+    const std::array<QString, 9> saved{
+        QStringLiteral("Опустити"),   QStringLiteral("Підняти"),    QStringLiteral("Захопити"),
+        QStringLiteral("Відпустити"), QStringLiteral("Вправо на "), QStringLiteral("Вліво на "),
+        QStringLiteral("Програма:"),  QStringLiteral("початок"),    QStringLiteral("кінець")};
+    QCOMPARE(words.commands, saved);
     QCOMPARE(words.taskLabel, QStringLiteral("Задача:"));
 }
 

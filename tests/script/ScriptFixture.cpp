@@ -39,8 +39,8 @@ void ScriptFixture::showScript(bool visible) {
     window->RefreshScriptWindow();
 }
 
-void ScriptFixture::record(std::initializer_list<script::TCommand> commands) {
-    for (const script::TCommand& command : commands) {
+void ScriptFixture::record(std::initializer_list<model::TCommand> commands) {
+    for (const model::TCommand& command : commands) {
         store().InsertEntry(command.Code, command.Arg);
     }
     calls.clear();

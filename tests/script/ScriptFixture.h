@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameState.h"
+#include "model/GameState.h"
 #include "platform/ControlHost.h"
 #include "platform/ImageControl.h"
 #include "script/ScriptList.h"
@@ -24,7 +24,7 @@ struct ScriptFixture {
     // What the control panel's ShowScript does to the script window.
     void showScript(bool visible);
     // Start-up: the skeleton, then these commands recorded one after the other.
-    void record(std::initializer_list<script::TCommand> commands);
+    void record(std::initializer_list<model::TCommand> commands);
     // The text of every line, top to bottom.
     [[nodiscard]] QStringList lines() const;
 
@@ -33,7 +33,7 @@ struct ScriptFixture {
 
     platform::ControlHost host;
     platform::ImageControl mainBinding{host};
-    app::GameState state;
+    model::GameState state;
     QStringList calls;
     script::TfmScript* window;
 };

@@ -5,13 +5,13 @@
 #include <QToolButton>
 #include <memory>
 
-using script::TCommand;
+using model::TCommand;
 
 namespace {
 
-const TCommand down{script::cmdDown, 0};
-const TCommand up{script::cmdUp, 0};
-const TCommand grab{script::cmdGrab, 0};
+const TCommand down{model::cmdDown, 0};
+const TCommand up{model::cmdUp, 0};
+const TCommand grab{model::cmdGrab, 0};
 
 QStringList skeletonWith(const QStringList& body) {
     return QStringList{QStringLiteral("Програма:"), QStringLiteral("початок")} + body +
@@ -76,7 +76,7 @@ void TestScriptStore::insertionGoesAfterTheSelectedLine() {
     f.record({down});
     f.window->ShowLine(selected);
 
-    f.store().InsertEntry(script::cmdUp, 0);
+    f.store().InsertEntry(model::cmdUp, 0);
 
     QCOMPARE(f.lines(), lines);
     QCOMPARE(f.list().count(), f.store().count());
@@ -85,9 +85,9 @@ void TestScriptStore::insertionGoesAfterTheSelectedLine() {
 
 void TestScriptStore::insertionsInARowKeepTheirOrder() {
     ScriptFixture f(*artwork_);
-    f.store().InsertEntry(script::cmdDown, 0);
-    f.store().InsertEntry(script::cmdRight, 3);
-    f.store().InsertEntry(script::cmdGrab, 0);
+    f.store().InsertEntry(model::cmdDown, 0);
+    f.store().InsertEntry(model::cmdRight, 3);
+    f.store().InsertEntry(model::cmdGrab, 0);
 
     QCOMPARE(f.lines(), skeletonWith({QStringLiteral("Опустити"), QStringLiteral("Вправо на 3"),
                                       QStringLiteral("Захопити")}));
@@ -101,7 +101,7 @@ void TestScriptStore::insertionWithNoLineSelectedOpensTheBody() {
     f.store().RebuildList();
     QCOMPARE(f.list().itemIndex(), -1);
 
-    f.store().InsertEntry(script::cmdUp, 0);
+    f.store().InsertEntry(model::cmdUp, 0);
 
     QCOMPARE(f.lines(), skeletonWith({QStringLiteral("Підняти"), QStringLiteral("Опустити")}));
     QCOMPARE(f.list().itemIndex(), 2);
@@ -111,10 +111,10 @@ void TestScriptStore::entryTextShowsTheStepOfAMove_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("text");
-    QTest::newRow("right 3") << int{script::cmdRight} << 3 << QStringLiteral("Вправо на 3");
-    QTest::newRow("left 14") << int{script::cmdLeft} << 14 << QStringLiteral("Вліво на 14");
+    QTest::newRow("right 3") << int{model::cmdRight} << 3 << QStringLiteral("Вправо на 3");
+    QTest::newRow("left 14") << int{model::cmdLeft} << 14 << QStringLiteral("Вліво на 14");
     QTest::newRow("release ignores the step")
-        << int{script::cmdRelease} << 5 << QStringLiteral("Відпустити");
+        << int{model::cmdRelease} << 5 << QStringLiteral("Відпустити");
 }
 
 void TestScriptStore::entryTextShowsTheStepOfAMove() {
@@ -199,7 +199,7 @@ void TestScriptStore::everyEditClearsTheVerdict() {
     f.state.ScriptReady = !ready;
 
     if (edit == QLatin1String("insert")) {
-        f.store().InsertEntry(script::cmdGrab, 0);
+        f.store().InsertEntry(model::cmdGrab, 0);
     } else if (edit == QLatin1String("delete")) {
         f.store().DeleteEntry();
     } else if (edit == QLatin1String("reset")) {
@@ -216,15 +216,13 @@ void TestScriptStore::everyEditClearsTheVerdict() {
 
 void TestScriptStore::resetKeepsTheStepBytesOfTheFixedLines() {
     ScriptFixture f(*artwork_);
-    f.store().replaceEntries({{script::cmdHeader, 7},
-                              {script::cmdBegin, 8},
-                              {script::cmdRight, 3},
-                              {script::cmdEnd, 9}});
+    f.store().replaceEntries(
+        {{model::cmdHeader, 7}, {model::cmdBegin, 8}, {model::cmdRight, 3}, {model::cmdEnd, 9}});
 
     f.store().ResetScript();
 
     const std::vector<TCommand> skeleton{
-        {script::cmdHeader, 7}, {script::cmdBegin, 8}, {script::cmdEnd, 3}};
+        {model::cmdHeader, 7}, {model::cmdBegin, 8}, {model::cmdEnd, 3}};
     QCOMPARE(f.store().entries(), skeleton);
     QCOMPARE(f.lines(), skeletonWith({}));
     QCOMPARE(f.list().itemIndex(), 1);
@@ -242,10 +240,9 @@ void TestScriptStore::replacedEntriesAreShownFromTheTop() {
     QFETCH(int, selected);
     ScriptFixture f(*artwork_);
     f.record({down, up});
-    std::vector<TCommand> entries{
-        {script::cmdHeader, 0}, {script::cmdBegin, 0}, {script::cmdEnd, 0}};
+    std::vector<TCommand> entries{{model::cmdHeader, 0}, {model::cmdBegin, 0}, {model::cmdEnd, 0}};
     if (withBody) {
-        entries.insert(entries.begin() + 2, TCommand{script::cmdLeft, 2});
+        entries.insert(entries.begin() + 2, TCommand{model::cmdLeft, 2});
     }
 
     f.store().replaceEntries(entries);
@@ -266,7 +263,7 @@ void TestScriptStore::brokenEntriesFromAFileDoNotCrash() {
     QCOMPARE(f.list().itemIndex(), -1);
     QVERIFY(!f.window->btDelete->isEnabled());
 
-    f.store().replaceEntries({{200, 1}, {script::cmdLeft, 255}});
+    f.store().replaceEntries({{200, 1}, {model::cmdLeft, 255}});
     QCOMPARE(f.store().EntryText(0), QString());
     QCOMPARE(f.store().EntryText(1), QStringLiteral("Вліво на 255"));
     QVERIFY(!f.window->lbScript->grab().isNull());

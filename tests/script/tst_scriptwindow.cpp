@@ -9,15 +9,15 @@
 #include <QWheelEvent>
 #include <memory>
 
-using script::TCommand;
+using model::TCommand;
 using script::TfmScript;
 
 namespace {
 
-const TCommand down{script::cmdDown, 0};
-const TCommand up{script::cmdUp, 0};
-const TCommand grab{script::cmdGrab, 0};
-const TCommand right3{script::cmdRight, 3};
+const TCommand down{model::cmdDown, 0};
+const TCommand up{model::cmdUp, 0};
+const TCommand grab{model::cmdGrab, 0};
+const TCommand right3{model::cmdRight, 3};
 
 constexpr int kLine = TfmScript::kLineHeight;
 
@@ -226,7 +226,7 @@ void TestScriptWindow::longScriptScrollsByWholeLines() {
     QCOMPARE(box.clientHeight(), page * kLine);
 
     for (int n = 4; n <= 30; ++n) {
-        f.store().InsertEntry(script::cmdGrab, 0);
+        f.store().InsertEntry(model::cmdGrab, 0);
         const QString where = QStringLiteral("%1 lines").arg(n);
         const int selected = f.list().itemIndex();
         QCOMPARE(selected, n - 2);
@@ -248,7 +248,7 @@ void TestScriptWindow::longScriptScrollsByWholeLines() {
 void TestScriptWindow::showingAnEarlyLineScrollsBackUp() {
     ScriptFixture f(*artwork_);
     for (int i = 0; i < 30; ++i) {
-        f.store().InsertEntry(script::cmdDown, 0);
+        f.store().InsertEntry(model::cmdDown, 0);
     }
     script::ScrollBox& box = *f.window->sbScript;
     QCOMPARE(box.verticalPosition(), (33 - 21) * kLine);
@@ -267,7 +267,7 @@ void TestScriptWindow::showingAnEarlyLineScrollsBackUp() {
 void TestScriptWindow::wheelScrollsThePageByWholeLines() {
     ScriptFixture f(*artwork_);
     for (int i = 0; i < 30; ++i) {
-        f.store().InsertEntry(script::cmdDown, 0);
+        f.store().InsertEntry(model::cmdDown, 0);
     }
     f.host.show();
     f.showScript(true);
@@ -290,7 +290,7 @@ void TestScriptWindow::wideLineWidensTheListAndEveryRule() {
     f.showScript(true);
     // A larger face than the page's own makes a line wider than the page.
     f.list().setFont(controls::uiFont(controls::Face::ComicSans, 24));
-    f.store().InsertEntry(script::cmdRelease, 0);
+    f.store().InsertEntry(model::cmdRelease, 0);
 
     const int wide = f.window->LineWidth(2);
     QVERIFY(wide > f.window->MinListWidth());

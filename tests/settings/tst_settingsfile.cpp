@@ -17,7 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using script::TCommand;
+using model::TCommand;
 
 namespace {
 

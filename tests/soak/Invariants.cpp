@@ -3,7 +3,7 @@
 #include "app/Program.h"
 #include "crane/Hook.h"
 #include "harbour/TBrick.h"
-#include "script/Commands.h"
+#include "model/Commands.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
 
@@ -29,7 +29,7 @@ void checkBricks(app::Program& p, QStringList& broken) {
     };
 
     int inColumns = 0;
-    for (int c = 1; c <= harbour::Harbour::kColumnCount; ++c) {
+    for (int c = 1; c <= model::kColumnCount; ++c) {
         const harbour::TColumn& column = h.Column(c);
         const QString owner = QStringLiteral("column %1").arg(c);
         for (const auto& brick : column.Bricks) {
@@ -89,21 +89,21 @@ void checkScript(app::Program& p, QStringList& broken) {
         broken << QStringLiteral("the script has %1 lines, fewer than its three fixed ones")
                       .arg(count);
     } else {
-        if (entries.front().Code != script::cmdHeader) {
+        if (entries.front().Code != model::cmdHeader) {
             broken << QStringLiteral("script line 0 has code %1, not the header")
                           .arg(entries.front().Code);
         }
-        if (entries.at(1).Code != script::cmdBegin) {
+        if (entries.at(1).Code != model::cmdBegin) {
             broken << QStringLiteral("script line 1 has code %1, not \"початок\"")
                           .arg(entries.at(1).Code);
         }
-        if (entries.back().Code != script::cmdEnd) {
+        if (entries.back().Code != model::cmdEnd) {
             broken << QStringLiteral("the last script line has code %1, not \"кінець\"")
                           .arg(entries.back().Code);
         }
         for (int i = 2; i < count - 1; ++i) {
             const int code = entries.at(static_cast<std::size_t>(i)).Code;
-            if (code > script::cmdLeft) {
+            if (code > model::cmdLeft) {
                 broken << QStringLiteral("script line %1 has code %2, not a crane command")
                               .arg(i)
                               .arg(code);
@@ -156,7 +156,7 @@ QString at(QPoint p) {
 }
 
 bool takenOutOfAHold(const harbour::Harbour& h) {
-    return h.HookLowered && h.Carried && harbour::Harbour::IsHold(h.CranePos);
+    return h.HookLowered && h.Carried && model::IsHold(h.CranePos);
 }
 
 int shipFrameFor(int tilt) {
@@ -215,7 +215,7 @@ void checkCrates(app::Program& p, QStringList& broken) {
     const int waterline = scene.ImgWaves.top() + 20;
     // Crates in the holds sail with the ship; at the berth the shift is nothing.
     const int shipShift = scene.ImgBoat.left() - p.fmMain.places.BoatOriginLeft;
-    for (int c = 1; c <= harbour::Harbour::kColumnCount; ++c) {
+    for (int c = 1; c <= model::kColumnCount; ++c) {
         const auto& bricks = h.Column(c).Bricks;
         for (int slot = 0; slot < static_cast<int>(bricks.size()); ++slot) {
             const harbour::TBrick* brick = bricks.at(static_cast<std::size_t>(slot)).get();
@@ -223,7 +223,7 @@ void checkCrates(app::Program& p, QStringList& broken) {
                 continue; // reported with the ownership
             }
             QPoint place = h.BrickPlace(c, slot);
-            if (harbour::Harbour::IsHold(c)) {
+            if (model::IsHold(c)) {
                 place.rx() += shipShift;
             }
             if (brick->geometry().topLeft() != place) {
@@ -403,7 +403,7 @@ QStringList brokenInvariants(app::Program& p, Moment moment) {
     }
     checkBricks(p, broken);
     const harbour::Harbour& h = p.harbour;
-    if (h.CranePos < 1 || h.CranePos > harbour::Harbour::kColumnCount) {
+    if (h.CranePos < 1 || h.CranePos > model::kColumnCount) {
         broken << QStringLiteral("CranePos %1 is outside 1..14").arg(h.CranePos);
     }
     if (h.Tilt() < -2 || h.Tilt() > 2) {

@@ -1,7 +1,7 @@
 #include "Monkey.h"
 
 #include "harbour/TBrick.h"
-#include "script/Commands.h"
+#include "model/Commands.h"
 #include "script/ScriptList.h"
 #include "script/ScrollBox.h"
 #include "script/TfmScript.h"
@@ -44,14 +44,14 @@ enum class Command { Down, Up, Grab, Release, Right, Left };
 
 // The harbour as the pupil sees it: the weights in each column, bottom first.
 struct Model {
-    std::array<std::vector<int>, harbour::Harbour::kColumnCount + 1> columns; // 1..14
+    std::array<std::vector<int>, model::kColumnCount + 1> columns; // 1..14
     int pos = 1;
     bool lowered = false;
     std::optional<int> carried;
 
     static Model of(const harbour::Harbour& h) {
         Model m;
-        for (int c = 1; c <= harbour::Harbour::kColumnCount; ++c) {
+        for (int c = 1; c <= model::kColumnCount; ++c) {
             for (const auto& brick : h.Column(c).Bricks) {
                 m.columns.at(static_cast<std::size_t>(c)).push_back(brick->Weight);
             }
@@ -926,7 +926,7 @@ void Monkey::deliverImpatience(const Event& e) {
 // lighter hold, send the ship off when all is aboard, and ask for the next task.
 void Monkey::deliverGuided(const Event& e) {
     app::Program& p = program();
-    const app::GameState& s = p.state;
+    const model::GameState& s = p.state;
     const harbour::Harbour& h = p.harbour;
     controls::Scene& scene = p.fmMain.scene;
     const QString why = QStringLiteral("guided");
@@ -1034,16 +1034,16 @@ std::vector<std::pair<int, int>> Monkey::planLoading() {
     std::vector<std::pair<int, int>> plan;
     const auto moveTo = [&](int column) {
         if (m.lowered && column != m.pos) {
-            plan.emplace_back(script::cmdUp, 0);
+            plan.emplace_back(model::cmdUp, 0);
             m.lowered = false;
         }
         if (column != m.pos) {
-            plan.emplace_back(column > m.pos ? script::cmdRight : script::cmdLeft,
+            plan.emplace_back(column > m.pos ? model::cmdRight : model::cmdLeft,
                               std::abs(column - m.pos));
             m.pos = column;
         }
         if (!m.lowered) {
-            plan.emplace_back(script::cmdDown, 0);
+            plan.emplace_back(model::cmdDown, 0);
             m.lowered = true;
         }
     };
@@ -1054,19 +1054,19 @@ std::vector<std::pair<int, int>> Monkey::planLoading() {
                 break;
             }
             moveTo(pile);
-            plan.emplace_back(script::cmdGrab, 0);
+            plan.emplace_back(model::cmdGrab, 0);
             auto& bricks = m.columns.at(static_cast<std::size_t>(pile));
             m.carried = bricks.back();
             bricks.pop_back();
         }
         const int hold = m.lighterHold();
         moveTo(hold);
-        plan.emplace_back(script::cmdRelease, 0);
+        plan.emplace_back(model::cmdRelease, 0);
         m.columns.at(static_cast<std::size_t>(hold)).push_back(*m.carried);
         m.carried.reset();
     }
     if (m.lowered) {
-        plan.emplace_back(script::cmdUp, 0);
+        plan.emplace_back(model::cmdUp, 0);
     }
     return plan;
 }
@@ -1075,7 +1075,7 @@ std::vector<std::pair<int, int>> Monkey::planLoading() {
 // line by line with the control panel, setting the steps of the moves, and runs it.
 void Monkey::deliverProgramming(const Event& e) {
     app::Program& p = program();
-    const app::GameState& s = p.state;
+    const model::GameState& s = p.state;
     controls::Scene& scene = p.fmMain.scene;
     script::TfmScript& window = *p.fmScript;
 
@@ -1111,12 +1111,12 @@ void Monkey::deliverProgramming(const Event& e) {
         return;
     }
     const auto [code, step] = plan_.at(recorded_);
-    if (code == script::cmdRight && p.controlPanel.RightStep() != step) {
+    if (code == model::cmdRight && p.controlPanel.RightStep() != step) {
         press(p.controlPanel.RightStep() < step ? scene.btIncRStep : scene.btDecRStep,
               "set the step");
         return;
     }
-    if (code == script::cmdLeft && p.controlPanel.LeftStep() != step) {
+    if (code == model::cmdLeft && p.controlPanel.LeftStep() != step) {
         press(p.controlPanel.LeftStep() < step ? scene.btIncLStep : scene.btDecLStep,
               "set the step");
         return;

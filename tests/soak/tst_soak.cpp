@@ -1,8 +1,7 @@
 #include "Invariants.h"
 #include "Monkey.h"
-
 #include "harbour/TBrick.h"
-#include "script/Commands.h"
+#include "model/Commands.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
@@ -50,7 +49,8 @@ std::vector<std::uint32_t> seedsFromEnvironment() {
             last = range.back().toUInt(&ok);
         }
         if (!ok || last < first) {
-            qFatal("SOAK_SEED: \"%s\" is neither a number nor a range first-last", qPrintable(part));
+            qFatal("SOAK_SEED: \"%s\" is neither a number nor a range first-last",
+                   qPrintable(part));
         }
         for (std::uint64_t s = first; s <= last; ++s) {
             seeds.push_back(static_cast<std::uint32_t>(s));
@@ -96,17 +96,23 @@ struct Breakage {
 const std::array kBreakages{
     Breakage{"one brick more than there are", Moment::InsideAction, "do not make TotalBricks",
              [](TestProgram& t, auto&) { ++t->harbour.TotalBricks; }},
-    Breakage{"a crate on the scene that nobody owns", Moment::InsideAction, "brick controls on the main window",
+    Breakage{"a crate on the scene that nobody owns", Moment::InsideAction,
+             "brick controls on the main window",
              [](TestProgram& t, auto& strays) { strays.push_back(t->harbour.NewBrick(4)); }},
-    Breakage{"a crate dropped from its pile without a trace", Moment::InsideAction, "do not make TotalBricks",
+    Breakage{"a crate dropped from its pile without a trace", Moment::InsideAction,
+             "do not make TotalBricks",
              [](TestProgram& t, auto&) { takeQuayBrick(t->harbour).reset(); }},
-    Breakage{"an empty slot in a column", Moment::InsideAction, "column 2 holds an empty brick slot",
+    Breakage{"an empty slot in a column", Moment::InsideAction,
+             "column 2 holds an empty brick slot",
              [](TestProgram& t, auto&) { t->harbour.Column(2).Bricks.push_back(nullptr); }},
-    Breakage{"a crate standing in the funnel", Moment::InsideAction, "column 8, where no brick can stand",
+    Breakage{"a crate standing in the funnel", Moment::InsideAction,
+             "column 8, where no brick can stand",
              [](TestProgram& t, auto&) { t->harbour.PushBrick(takeQuayBrick(t->harbour), 8); }},
-    Breakage{"a crate standing over the sea", Moment::InsideAction, "column 13, where no brick can stand",
+    Breakage{"a crate standing over the sea", Moment::InsideAction,
+             "column 13, where no brick can stand",
              [](TestProgram& t, auto&) { t->harbour.PushBrick(takeQuayBrick(t->harbour), 13); }},
-    Breakage{"a column over its height", Moment::InsideAction, "column 6 holds 11 bricks, more than 10",
+    Breakage{"a column over its height", Moment::InsideAction,
+             "column 6 holds 11 bricks, more than 10",
              [](TestProgram& t, auto&) {
                  for (int i = 0; i < 11; ++i) {
                      t->harbour.PushBrick(t->harbour.NewBrick(1), 6);
@@ -115,8 +121,8 @@ const std::array kBreakages{
              }},
     Breakage{"the crane off its gantry", Moment::InsideAction, "CranePos 15 is outside 1..14",
              [](TestProgram& t, auto&) { t->harbour.CranePos = 15; }},
-    Breakage{"the crane before its first column", Moment::InsideAction, "CranePos 0 is outside 1..14",
-             [](TestProgram& t, auto&) { t->harbour.CranePos = 0; }},
+    Breakage{"the crane before its first column", Moment::InsideAction,
+             "CranePos 0 is outside 1..14", [](TestProgram& t, auto&) { t->harbour.CranePos = 0; }},
     Breakage{"the ship heeled past capsizing", Moment::InsideAction, "Tilt -4 is outside -2..2",
              [](TestProgram& t, auto&) { t->harbour.SetTilt(-4); }},
     Breakage{"a capsize heel is allowed", Moment::InsideAction, "",
@@ -131,37 +137,47 @@ const std::array kBreakages{
              [](TestProgram& t, auto&) { t->loop.hints().setOn(false); }},
     Breakage{"hints left off", Moment::AtTop, "the hints are still off",
              [](TestProgram& t, auto&) { t->loop.hints().setOn(false); }},
-    Breakage{"a run left marked as running", Moment::AtTop, "a script run is still marked as running",
+    Breakage{"a run left marked as running", Moment::AtTop,
+             "a script run is still marked as running",
              [](TestProgram& t, auto&) { t->state.Running = true; }},
-    Breakage{"the script window left disabled", Moment::AtTop, "the script window is still disabled",
+    Breakage{"the script window left disabled", Moment::AtTop,
+             "the script window is still disabled",
              [](TestProgram& t, auto&) { t->fmScript->setEnabled(false); }},
     Breakage{"the splash left up", Moment::AtTop, "the splash is still shown",
              [](TestProgram& t, auto&) { t->fmMain.scene.ImgSplash.show(); }},
     Breakage{"the floating crate left up", Moment::AtTop, "the floating crate is still shown",
              [](TestProgram& t, auto&) { t->fmMain.scene.ImgBrick.show(); }},
-    Breakage{"the script without its header", Moment::InsideAction, "script line 0 has code 7, not the header",
+    Breakage{"the script without its header", Moment::InsideAction,
+             "script line 0 has code 7, not the header",
              [](TestProgram& t, auto&) {
-                 t->fmScript->store().replaceEntries({{script::cmdBegin, 0}, {script::cmdBegin, 0}, {script::cmdEnd, 0}});
+                 t->fmScript->store().replaceEntries(
+                     {{model::cmdBegin, 0}, {model::cmdBegin, 0}, {model::cmdEnd, 0}});
              }},
     Breakage{"the script without its end", Moment::InsideAction, "the last script line has code 2",
              [](TestProgram& t, auto&) {
-                 t->fmScript->store().replaceEntries({{script::cmdHeader, 0}, {script::cmdBegin, 0}, {script::cmdGrab, 0}});
-             }},
-    Breakage{"a fixed line inside the body", Moment::InsideAction, "script line 2 has code 7, not a crane command",
-             [](TestProgram& t, auto&) {
                  t->fmScript->store().replaceEntries(
-                     {{script::cmdHeader, 0}, {script::cmdBegin, 0}, {script::cmdBegin, 0}, {script::cmdEnd, 0}});
+                     {{model::cmdHeader, 0}, {model::cmdBegin, 0}, {model::cmdGrab, 0}});
              }},
-    Breakage{"the script list out of step with the store", Moment::InsideAction,
-             "the script list shows 4 lines for 3 in the store",
-             [](TestProgram& t, auto&) { t->fmScript->lbScript->addItem(QStringLiteral("Опустити")); }},
+    Breakage{"a fixed line inside the body", Moment::InsideAction,
+             "script line 2 has code 7, not a crane command",
+             [](TestProgram& t, auto&) {
+                 t->fmScript->store().replaceEntries({{model::cmdHeader, 0},
+                                                      {model::cmdBegin, 0},
+                                                      {model::cmdBegin, 0},
+                                                      {model::cmdEnd, 0}});
+             }},
+    Breakage{
+        "the script list out of step with the store", Moment::InsideAction,
+        "the script list shows 4 lines for 3 in the store",
+        [](TestProgram& t, auto&) { t->fmScript->lbScript->addItem(QStringLiteral("Опустити")); }},
     Breakage{"a closing program owes only the guards' work", Moment::AtTop, "",
              [](TestProgram& t, auto&) {
                  t->fmMain.close();
                  t->harbour.CranePos = 20;
                  t->state.Running = true;
              }},
-    Breakage{"a closing program still owes BusyDepth", Moment::AtTop, "BusyDepth is 1 with nothing under way",
+    Breakage{"a closing program still owes BusyDepth", Moment::AtTop,
+             "BusyDepth is 1 with nothing under way",
              [](TestProgram& t, auto&) {
                  t->fmMain.close();
                  t->state.BusyDepth = 1;
@@ -189,7 +205,8 @@ void TestSoak::randomInputKeepsEveryRule() {
     qInfo("soak: seed %u: %d inputs, %d programs, nested %d deep at most, %d sailed, %d capsized, "
           "%d runs, %d crates lost, %llu s of test time, %lld ms wall, %s",
           seed, outcome.events, outcome.programs, outcome.deepest, outcome.sailed, outcome.capsized,
-          outcome.runs, outcome.lostBricks, static_cast<unsigned long long>(outcome.testTimeMs / 1000),
+          outcome.runs, outcome.lostBricks,
+          static_cast<unsigned long long>(outcome.testTimeMs / 1000),
           static_cast<long long>(wall.elapsed()), outcome.passed ? "passed" : "FAILED");
     QVERIFY2(outcome.passed, qPrintable(outcome.report));
     QCOMPARE(outcome.events, events);
@@ -231,16 +248,16 @@ void TestSoak::eachBrokenRuleIsReported() {
 // program that has just loaded the last crate still runs. The ship sinks there and then; the
 // run's own verdict must not sink it a second time, doubling a heel that is already doubled.
 void TestSoak::castingOffDuringARunSinksTheShipOnce() {
-    using namespace script;
+    using namespace model;
     TestProgram t;
     t.layOut({std::vector<int>{3, 4}, {}, {}});
     auto& store = t->fmScript->store();
     store.ResetScript();
     // The 4 into the left hold, the 3 into the right one: the left side is heavier.
     const std::vector<TCommand> body{
-        {cmdDown, 0},  {cmdGrab, 0},    {cmdUp, 0}, {cmdRight, 4}, {cmdDown, 0}, {cmdRelease, 0},
-        {cmdUp, 0},    {cmdLeft, 4},    {cmdDown, 0}, {cmdGrab, 0}, {cmdUp, 0},   {cmdRight, 9},
-        {cmdDown, 0},  {cmdRelease, 0}, {cmdUp, 0},
+        {cmdDown, 0},    {cmdGrab, 0},  {cmdUp, 0},   {cmdRight, 4},   {cmdDown, 0},
+        {cmdRelease, 0}, {cmdUp, 0},    {cmdLeft, 4}, {cmdDown, 0},    {cmdGrab, 0},
+        {cmdUp, 0},      {cmdRight, 9}, {cmdDown, 0}, {cmdRelease, 0}, {cmdUp, 0},
     };
     for (const TCommand& line : body) {
         store.InsertEntry(line.Code, line.Arg);

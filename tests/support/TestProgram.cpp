@@ -1,13 +1,13 @@
 #include "TestProgram.h"
 
-#include "script/Commands.h"
+#include "model/Commands.h"
 
 #include <QApplication>
 #include <QTest>
 
 TestProgram::TestProgram(std::uint32_t seed, bool show)
     : program(
-          std::make_unique<app::Program>(clock, std::make_unique<harbour::StdRandomSource>(seed))) {
+          std::make_unique<app::Program>(clock, std::make_unique<model::StdRandomSource>(seed))) {
     program->loop.setApplicationActiveOverride(true);
     program->settingsPath = folder.filePath(QStringLiteral("Kranvik.ini"));
     if (show) {
@@ -114,8 +114,8 @@ void TestProgram::recordByButtons(const QList<QPair<int, int>>& lines) {
         click(s.btMode);
     }
     for (const auto& [code, arg] : lines) {
-        if (code == script::cmdRight || code == script::cmdLeft) {
-            const bool right = code == script::cmdRight;
+        if (code == model::cmdRight || code == model::cmdLeft) {
+            const bool right = code == model::cmdRight;
             auto& button = right ? s.btCmdRight : s.btCmdLeft;
             while (button.tag() < arg) {
                 click(right ? s.btIncRStep : s.btIncLStep);

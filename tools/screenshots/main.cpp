@@ -6,7 +6,7 @@
 // grabbed at the screen's device pixel ratio: run with QT_SCALE_FACTOR=2 for sharp pictures
 // on high-density screens (the file names then take a suffix such as "@2x").
 
-#include "script/Commands.h"
+#include "model/Commands.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
 #include "settings/SpinEdit.h"
@@ -26,7 +26,7 @@
 #include <stdexcept>
 #include <vector>
 
-using namespace script;
+using namespace model;
 
 namespace {
 

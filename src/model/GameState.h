@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace app {
+namespace model {
 
 // The flags and counters of the running game that every part of the program reads.
 struct GameState {
@@ -46,4 +46,4 @@ private:
     GameState& state_;
 };
 
-} // namespace app
+} // namespace model

@@ -1,12 +1,12 @@
-#include "harbour/TaskGenerator.h"
+#include "model/TaskGenerator.h"
 
 #include <QTest>
 #include <deque>
 #include <numeric>
 
-using harbour::RandomSource;
-using harbour::TaskGenerator;
-using harbour::TTask;
+using model::RandomSource;
+using model::TaskGenerator;
+using model::TTask;
 
 namespace {
 
@@ -51,7 +51,7 @@ public:
     std::vector<ScriptedRandom::Draw> draws;
 
 private:
-    harbour::StdRandomSource source_;
+    model::StdRandomSource source_;
 };
 
 int sum(const std::vector<int>& weights) {
@@ -186,7 +186,7 @@ void TestTaskGenerator::everyTaskSplitsIntoTwoEqualGroups() {
 
 void TestTaskGenerator::smallestTasksHaveForcedWeights() {
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-        harbour::StdRandomSource random(seed);
+        model::StdRandomSource random(seed);
         TaskGenerator generator(random);
         TTask allOnes;
         QVERIFY(generator.GenerateTask(allOnes, 6, 6));

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace harbour {
+namespace model {
 
 // Makes random tasks that can always be solved: the bricks are first made as two groups
 // of equal weight, one for each hold, and only then scattered over the three quay piles.
@@ -34,4 +34,4 @@ private:
     std::array<int, kMaxBricks + 1> w_{}; // w_[1..N]
 };
 
-} // namespace harbour
+} // namespace model

@@ -4,7 +4,7 @@ namespace platform {
 class ImageControl;
 }
 
-namespace crane {
+namespace controls {
 
 // Frames named relative to the current one.
 enum FrameCode : int { frPrev = -1, frNext = -2, frLast = -3 };
@@ -16,4 +16,4 @@ int FrameIndex(const platform::ImageControl& image, int code);
 // Shows a frame at once; a picture that is not animated is left alone.
 void SetFrame(platform::ImageControl& image, int code);
 
-} // namespace crane
+} // namespace controls

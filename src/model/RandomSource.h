@@ -2,7 +2,7 @@
 
 #include <random>
 
-namespace harbour {
+namespace model {
 
 // Where the task generator draws its random numbers.
 class RandomSource {
@@ -28,4 +28,4 @@ private:
     std::mt19937 engine_;
 };
 
-} // namespace harbour
+} // namespace model

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace harbour {
+namespace model {
 
 // A task: the weight each hold must carry and the three quay piles, each listed from its
 // bottom brick up. A pile may be empty; the pile lengths add up to BrickCount.
@@ -16,4 +16,4 @@ struct TTask {
     friend bool operator==(const TTask&, const TTask&) = default;
 };
 
-} // namespace harbour
+} // namespace model

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace harbour {
+namespace model {
 
 bool TaskGenerator::InDomain(int brickCount, int maxWeight) {
     const int even = (brickCount + 1) / 2 * 2;
@@ -62,4 +62,4 @@ void TaskGenerator::SplitWeight(int first, int last) {
     }
 }
 
-} // namespace harbour
+} // namespace model

@@ -2,7 +2,7 @@
 
 #include "platform/ImageControl.h"
 
-namespace crane {
+namespace controls {
 
 int FrameIndex(const platform::ImageControl& image, int code) {
     const int count = image.frameCount();
@@ -25,4 +25,4 @@ void SetFrame(platform::ImageControl& image, int code) {
     }
 }
 
-} // namespace crane
+} // namespace controls

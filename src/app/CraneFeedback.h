@@ -1,0 +1,26 @@
+#pragma once
+
+#include "crane/CraneReports.h"
+
+namespace app {
+
+class Balloon;
+class ControlPanel;
+
+// Answers the crane's reports with the balloon and the control panel.
+class CraneFeedback final : public crane::CraneReports {
+public:
+    CraneFeedback(Balloon& balloon, ControlPanel& controlPanel)
+        : balloon_(balloon), controlPanel_(controlPanel) {}
+
+    void CommandRefused(const QString& message) override;
+    void VoyageEnded(const QString& message) override;
+    void ControlsChanged() override;
+    void SceneTouched() override;
+
+private:
+    Balloon& balloon_;
+    ControlPanel& controlPanel_;
+};
+
+} // namespace app

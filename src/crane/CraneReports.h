@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace crane {
+
+// What the crane tells the rest of the game, which answers with the balloon and the control
+// panel. Plain virtual calls, not Qt signals: a message may wait for the pupil in a nested
+// event loop and end with the silent abort, and no exception may cross a Qt frame.
+class CraneReports {
+public:
+    CraneReports() = default;
+    CraneReports(const CraneReports&) = delete;
+    CraneReports& operator=(const CraneReports&) = delete;
+    CraneReports(CraneReports&&) = delete;
+    CraneReports& operator=(CraneReports&&) = delete;
+    virtual ~CraneReports() = default;
+
+    // A command was refused: shows why and waits for the pupil.
+    virtual void CommandRefused(const QString& message) = 0;
+    // A voyage has ended: tells how, without waiting.
+    virtual void VoyageEnded(const QString& message) = 0;
+    // The running program faulted, or the ship set off: the buttons follow.
+    virtual void ControlsChanged() = 0;
+    // A command was carried out: the scene is no longer as the task laid it out.
+    virtual void SceneTouched() = 0;
+};
+
+} // namespace crane
