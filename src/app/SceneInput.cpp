@@ -37,7 +37,7 @@ void SceneInput::lightUnder(const platform::GraphicControl* under) {
 }
 
 bool SceneInput::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &p_.fmMain) {
+    if (watched != &p_.fmMain || event == nullptr) {
         return false;
     }
     // Only the main window's own area: not a click passed up from a panel's label.

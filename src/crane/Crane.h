@@ -34,7 +34,7 @@ public:
         model::GameState& state;
         CraneReports& reports;
     };
-    explicit Crane(Parts parts) : p_(std::move(parts)) {}
+    explicit Crane(const Parts& parts) : p_(parts) {}
 
     // Does nothing while another action is under way.
     void DoCommand(int code, int arg);

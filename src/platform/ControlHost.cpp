@@ -11,7 +11,6 @@
 #include <QToolTip>
 #include <algorithm>
 #include <optional>
-#include <ranges>
 
 namespace platform {
 
@@ -24,13 +23,12 @@ ControlHost::ControlHost(QWidget* parent) : QWidget(parent) {
 ControlHost::~ControlHost() = default;
 
 GraphicControl* ControlHost::controlAt(QPoint pos) const {
-    for (GraphicControl* control : std::views::reverse(stack_)) {
-        if (control->isVisible() && control->isEnabled() &&
-            control->acceptsPoint(pos - control->geometry().topLeft())) {
-            return control;
-        }
-    }
-    return nullptr;
+    // The topmost first: the stack is kept from the bottom up.
+    const auto found = std::find_if(stack_.rbegin(), stack_.rend(), [pos](GraphicControl* control) {
+        return control->isVisible() && control->isEnabled() &&
+               control->acceptsPoint(pos - control->geometry().topLeft());
+    });
+    return found == stack_.rend() ? nullptr : *found;
 }
 
 namespace {

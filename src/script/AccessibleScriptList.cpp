@@ -112,6 +112,8 @@ QAccessibleInterface* AccessibleScriptList::child(int index) const {
         return nullptr;
     }
     while (static_cast<int>(items_.size()) <= index) {
+        // Qt's registry owns each line's interface and deletes it when its id is removed.
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         items_.push_back(QAccessible::registerAccessibleInterface(
             new AccessibleScriptLine(&list(), static_cast<int>(items_.size()))));
     }

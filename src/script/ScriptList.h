@@ -8,7 +8,9 @@ namespace script {
 // The owner of a ScriptList's items: it draws each of them and says what each reads.
 class ScriptListDelegate {
 public:
+    ScriptListDelegate() = default;
     virtual ~ScriptListDelegate() = default;
+    Q_DISABLE_COPY_MOVE(ScriptListDelegate)
 
     // Draws one item into its rectangle. The painter comes set up with the list's font, the
     // text colour as its pen and the background as its brush: the list's own colours, or the

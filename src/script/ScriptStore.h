@@ -13,7 +13,9 @@ class ScriptList;
 // What the store needs of the window that shows it.
 class ScriptView {
 public:
+    ScriptView() = default;
     virtual ~ScriptView() = default;
+    Q_DISABLE_COPY_MOVE(ScriptView)
 
     // The list that holds one item per entry of the store.
     [[nodiscard]] virtual ScriptList& list() = 0;

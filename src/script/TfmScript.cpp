@@ -81,7 +81,7 @@ void placePicture(platform::ImageControl& image, const platform::AnimatedPicture
 } // namespace
 
 TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
-    : platform::ControlHost(mainWindow), context_(std::move(context)), store_(context_, *this) {
+    : platform::ControlHost(mainWindow), context_(context), store_(context_, *this) {
     using controls::Sprite;
     const controls::Artwork& artwork = context_.artwork;
     setFixedSize(kClientSize);
@@ -147,7 +147,7 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
 
     minListWidth_ = width() - sbScript->x() - kScrollBoxRightGap;
     fitList();
-    UpdateScriptButtons();
+    TfmScript::UpdateScriptButtons();
     hide();
 }
 
