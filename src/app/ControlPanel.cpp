@@ -1,6 +1,7 @@
 #include "ControlPanel.h"
 
 #include "Balloon.h"
+#include "Texts.h"
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
 #include "model/Commands.h"
@@ -30,7 +31,7 @@ void ControlPanel::SetMode(std::uint8_t newMode) {
     if (newMode == 0) {
         p_.balloon.HideBalloon();
     } else {
-        p_.balloon.ShowBalloon(QStringLiteral("Режим запису програми . . ."), false);
+        p_.balloon.ShowBalloon(texts::recordingMode(), false);
         ShowScript(true);
     }
     UpdateControls();
@@ -92,23 +93,23 @@ void ControlPanel::UpdateControls() {
     p_.scene.btExecScript.setEnabled(p_.state.InPort);
 
     if (mode_ == 0 && p_.state.ProgramFaulted) {
-        p_.scene.btMode.setCaption(QStringLiteral("Виправити програму"));
+        p_.scene.btMode.setCaption(texts::fixProgram());
         setBold(p_.scene.btMode, true);
     } else if (mode_ == 0) {
-        p_.scene.btMode.setCaption(QStringLiteral("Записувати програму"));
+        p_.scene.btMode.setCaption(texts::recordProgram());
         setBold(p_.scene.btMode, false);
     } else {
-        p_.scene.btMode.setCaption(QStringLiteral("Припинити записувати"));
+        p_.scene.btMode.setCaption(texts::stopRecording());
         setBold(p_.scene.btMode, false);
     }
 
     if (!p_.state.Running) {
-        p_.scene.btExecScript.setCaption(QStringLiteral("Виконати програму"));
+        p_.scene.btExecScript.setCaption(texts::runProgram());
         p_.scene.btExecScript.SetFontColor(Qt::black);
         setBold(p_.scene.btExecScript,
                 !p_.state.ProgramFaulted && (p_.state.ScriptReady || p_.state.ProgramFinished));
     } else {
-        p_.scene.btExecScript.setCaption(QStringLiteral("Припинити виконання"));
+        p_.scene.btExecScript.setCaption(texts::stopRun());
         setBold(p_.scene.btExecScript, true);
         p_.scene.btExecScript.SetFontColor(p_.state.ProgramFaulted ? QColor(Qt::red)
                                                                    : QColor(Qt::black));

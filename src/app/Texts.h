@@ -21,7 +21,27 @@ inline QString emptyProgram() {
 inline QString programFaulted() {
     return QStringLiteral("Програма містить логічні помилки!");
 }
-// The run button's caption while a run winds down.
+// The note shown while the crane buttons record program lines.
+inline QString recordingMode() {
+    return QStringLiteral("Режим запису програми . . .");
+}
+// The mode button's captions: after a faulty run, in direct control, while recording.
+inline QString fixProgram() {
+    return QStringLiteral("Виправити програму");
+}
+inline QString recordProgram() {
+    return QStringLiteral("Записувати програму");
+}
+inline QString stopRecording() {
+    return QStringLiteral("Припинити записувати");
+}
+// The run button's captions: ready, running, and while a run winds down.
+inline QString runProgram() {
+    return QStringLiteral("Виконати програму");
+}
+inline QString stopRun() {
+    return QStringLiteral("Припинити виконання");
+}
 inline QString runStopping() {
     return QStringLiteral("Завершується виконання...");
 }

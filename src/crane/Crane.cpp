@@ -1,6 +1,7 @@
 #include "Crane.h"
 
 #include "CraneReports.h"
+#include "CraneTexts.h"
 #include "Hook.h"
 #include "Mishaps.h"
 #include "Motion.h"
@@ -15,29 +16,6 @@
 namespace crane {
 
 using harbour::Harbour;
-
-namespace {
-
-// What the balloon says when the crane refuses a command.
-QString RefusalMessage(model::Refusal refusal) {
-    switch (refusal) {
-    case model::Refusal::Lower:
-        return QStringLiteral("Неможливо опустити.");
-    case model::Refusal::Raise:
-        return QStringLiteral("Неможливо підняти.");
-    case model::Refusal::Grab:
-        return QStringLiteral("Неможливо захопити.");
-    case model::Refusal::Release:
-        return QStringLiteral("Неможливо відпустити.");
-    case model::Refusal::Move:
-        return QStringLiteral("Неможливо пересунути.");
-    case model::Refusal::None:
-        break;
-    }
-    return {};
-}
-
-} // namespace
 
 void Crane::DoCommand(int code, int arg) {
     if (p_.state.BusyDepth > 0) {
@@ -65,7 +43,7 @@ void Crane::dispatch(int code, int arg) {
     const model::Refusal refusal = model::RefusalOf(
         {h.CranePos, h.HookLowered, h.Carried != nullptr, h.Column(h.CranePos).Count()}, code, arg);
     if (refusal != model::Refusal::None) {
-        ReportCommandError(RefusalMessage(refusal));
+        ReportCommandError(texts::refusal(refusal));
         return;
     }
     switch (code) {
@@ -106,7 +84,7 @@ void Crane::ReportCommandError(const QString& text) {
         p_.state.ProgramFaulted = true;
         p_.reports.ControlsChanged();
     }
-    p_.reports.CommandRefused(QStringLiteral("Помилка! \r") + text);
+    p_.reports.CommandRefused(text);
 }
 
 void Crane::MoveCrane(int n) {

@@ -1,6 +1,7 @@
 #include "Mishaps.h"
 
 #include "CraneReports.h"
+#include "CraneTexts.h"
 #include "Motion.h"
 #include "controls/Frames.h"
 #include "controls/Scene.h"
@@ -117,7 +118,7 @@ void Mishaps::Capsize() {
         // A restart or new task asked for meanwhile ends the voyage here.
         p_.motion.Pause(50);
     }
-    p_.reports.VoyageEnded(QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."));
+    p_.reports.VoyageEnded(texts::capsized());
 }
 
 void Mishaps::SailAway() {
@@ -136,7 +137,7 @@ void Mishaps::SailAway() {
         // A restart or new task asked for meanwhile ends the voyage here.
         p_.motion.Pause(50);
     }
-    p_.reports.VoyageEnded(QStringLiteral("Вітаю!\rКорабель вирушив з порту."));
+    p_.reports.VoyageEnded(texts::sailedAway());
     p_.ringBlinkTimer.setEnabled(true);
 }
 
