@@ -95,6 +95,23 @@ QString cachePath(const QTemporaryDir& folder, qreal ratio) {
     return controls::ArtworkCache(folder.path(), ratio, {}).path();
 }
 
+// The game starts on a cache spoiled by `spoil`: it draws the artwork anew and puts the
+// good file back for the starts after.
+void spoiledFileIsDrawnAnewAndReplaced(const std::function<void(QByteArray&)>& spoil) {
+    const QTemporaryDir folder;
+    { const controls::Artwork first(1.0, folder.path()); }
+    const QString path = cachePath(folder, 1.0);
+    const QByteArray good = contents(path);
+    QByteArray spoiled = good;
+    spoil(spoiled);
+    QVERIFY(spoiled != good);
+    write(path, spoiled);
+
+    const controls::Artwork next(1.0, folder.path());
+    QVERIFY(sameArtwork(next, controls::Artwork(1.0)));
+    QCOMPARE(contents(path), good);
+}
+
 } // namespace
 
 class TestArtworkCache : public QObject {
@@ -205,18 +222,7 @@ void TestArtworkCache::wrongPixelsAreDrawnAnewAndReplaced_data() {
 
 void TestArtworkCache::wrongPixelsAreDrawnAnewAndReplaced() {
     QFETCH(std::function<void(QByteArray&)>, spoil);
-    const QTemporaryDir folder;
-    { const controls::Artwork first(1.0, folder.path()); }
-    const QString path = cachePath(folder, 1.0);
-    const QByteArray good = contents(path);
-    QByteArray spoiled = good;
-    spoil(spoiled);
-    QVERIFY(spoiled != good);
-    write(path, spoiled);
-
-    const controls::Artwork next(1.0, folder.path());
-    QVERIFY(sameArtwork(next, controls::Artwork(1.0)));
-    QCOMPARE(contents(path), good); // repaired for the starts after
+    spoiledFileIsDrawnAnewAndReplaced(spoil);
 }
 
 // The cache is the game's own file: a link, a FIFO or a folder in its place is not read
@@ -286,18 +292,7 @@ void TestArtworkCache::aFileNotForThisArtworkIsDrawnAnew_data() {
 
 void TestArtworkCache::aFileNotForThisArtworkIsDrawnAnew() {
     QFETCH(std::function<void(QByteArray&)>, spoil);
-    const QTemporaryDir folder;
-    { const controls::Artwork first(1.0, folder.path()); }
-    const QString path = cachePath(folder, 1.0);
-    const QByteArray good = contents(path);
-    QByteArray spoiled = good;
-    spoil(spoiled);
-    QVERIFY(spoiled != good);
-    write(path, spoiled);
-
-    const controls::Artwork next(1.0, folder.path());
-    QVERIFY(sameArtwork(next, controls::Artwork(1.0)));
-    QCOMPARE(contents(path), good);
+    spoiledFileIsDrawnAnewAndReplaced(spoil);
 }
 
 void TestArtworkCache::eachRatioHasItsOwnFile() {
