@@ -155,13 +155,18 @@ QImage runScene(TestProgram& t) {
     return *shot;
 }
 
-// The ship loaded evenly and sent off by the bollard: the message of the departure.
-QImage departureScene(TestProgram& t) {
+// Every crate of the task carried aboard, the two holds of equal weight.
+void loadEvenly(TestProgram& t) {
     carryByKeys(t, 1, 9);
     carryByKeys(t, 1, 10);
     carryByKeys(t, 2, 5);
     carryByKeys(t, 3, 11);
     carryByKeys(t, 3, 6);
+}
+
+// The ship loaded evenly and sent off by the bollard: the message of the departure.
+QImage departureScene(TestProgram& t) {
+    loadEvenly(t);
     t.click(t->fmMain.scene.ImgSnubber);
     expect(!t->state.InPort && t->harbour.Balanced() && t->balloon.IsShown(),
            "the ship did not sail");
@@ -171,11 +176,7 @@ QImage departureScene(TestProgram& t) {
 // The balanced ship sailing off, caught when part of it has passed the window's right edge:
 // bow first, its crates in the holds, the foam travelling with it.
 QImage departingScene(TestProgram& t) {
-    carryByKeys(t, 1, 9);
-    carryByKeys(t, 1, 10);
-    carryByKeys(t, 2, 5);
-    carryByKeys(t, 3, 11);
-    carryByKeys(t, 3, 6);
+    loadEvenly(t);
     // Where the ship's left edge stands in the picture: its bow already past the edge.
     constexpr int kShipLeft = 420;
     std::optional<QImage> shot;
