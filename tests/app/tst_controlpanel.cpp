@@ -38,6 +38,15 @@ bool operator==(const Enabled& a, const Enabled& b) {
            a.paramsAndRestart == b.paramsAndRestart;
 }
 
+// How a failed comparison shows the buttons' states.
+char* toString(const Enabled& e) {
+    return QTest::toString(QStringLiteral("crane %1, mode %2, exec %3, params and restart %4")
+                               .arg(e.crane)
+                               .arg(e.mode)
+                               .arg(e.exec)
+                               .arg(e.paramsAndRestart));
+}
+
 } // namespace
 
 class TestControlPanel : public QObject {
@@ -58,7 +67,7 @@ void TestControlPanel::buttonsFollowTheGameState() {
     TestProgram t;
     auto& s = t->fmMain.scene;
     t.layOut({std::vector<int>{2, 2}, {}, {}});
-    QVERIFY(enabledNow(*t) == (Enabled{true, true, true, true}));
+    QCOMPARE(enabledNow(*t), (Enabled{true, true, true, true}));
     QCOMPARE(s.btMode.caption(), QStringLiteral("Записувати програму"));
     QCOMPARE(s.btExecScript.caption(), QStringLiteral("Виконати програму"));
     QVERIFY(!s.btExecScript.font().bold()); // nothing recorded yet
@@ -75,7 +84,7 @@ void TestControlPanel::buttonsFollowTheGameState() {
     t.dismissEvery(3000);
     t.click(s.btExecScript);
     t.dismissEvery(0);
-    QVERIFY(during == (Enabled{false, false, true, false}));
+    QCOMPARE(during, (Enabled{false, false, true, false}));
     QCOMPARE(caption, QStringLiteral("Припинити виконання"));
     QVERIFY(!t->state.Running);
 
@@ -90,7 +99,7 @@ void TestControlPanel::buttonsFollowTheGameState() {
     h.Rebalance();
     t->sceneInput.ImgSnubberClick(); // the bollard's own clicks are tested with the pointer
     QVERIFY(!t->state.InPort);
-    QVERIFY(enabledNow(*t) == (Enabled{false, false, false, true}));
+    QCOMPARE(enabledNow(*t), (Enabled{false, false, false, true}));
 }
 
 void TestControlPanel::stepsStayWithinTheirBounds() {

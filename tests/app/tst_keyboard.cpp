@@ -141,7 +141,7 @@ void TestKeyboard::enterFollowsTheStateOfTheGame() {
     const model::TTask sailed = t->game.CurrentTask;
     t.key(Qt::Key_Return);
     QVERIFY(t->state.InPort);
-    QVERIFY(!(t->game.CurrentTask == sailed));
+    QCOMPARE_NE(t->game.CurrentTask, sailed);
 
     // After a capsize, the same task again.
     loadBoth(t, 2, 3);
@@ -314,7 +314,7 @@ void TestKeyboard::ringMidTaskReplacesTheTask() {
     t->crane.DoCommand(cmdRight, 2);
     const model::TTask before = t->game.CurrentTask;
     t.click(t->fmMain.scene.ImgRing);
-    QVERIFY(!(t->game.CurrentTask == before));
+    QCOMPARE_NE(t->game.CurrentTask, before);
     QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);
     QCOMPARE(t->harbour.CranePos, 1);
 }

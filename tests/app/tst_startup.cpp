@@ -128,8 +128,8 @@ void TestStartup::restartLaysOutTheSameTaskAgain() {
     QVERIFY(!scene.btRestart.font().bold());
     // The hook and the bollard are on top of the scene's pictures again.
     const auto& order = t->fmMain.stackingOrder();
-    QVERIFY(t->fmMain.stackIndex(&scene.ImgSnubber) == static_cast<int>(order.size()) - 1);
-    QVERIFY(t->fmMain.stackIndex(&scene.ImgHook) == static_cast<int>(order.size()) - 2);
+    QCOMPARE(t->fmMain.stackIndex(&scene.ImgSnubber), static_cast<int>(order.size()) - 1);
+    QCOMPARE(t->fmMain.stackIndex(&scene.ImgHook), static_cast<int>(order.size()) - 2);
 }
 
 void TestStartup::newTaskDuringAnActionWaitsForTheReset() {
@@ -139,7 +139,7 @@ void TestStartup::newTaskDuringAnActionWaitsForTheReset() {
     t->state.BusyDepth = 1;
     t->game.btNewTaskClick();
     QVERIFY(t->state.AbortRequested);
-    QVERIFY(!(t->game.CurrentTask == before));
+    QCOMPARE_NE(t->game.CurrentTask, before);
     QCOMPARE(quayWeights(t->harbour), piles);
 
     t->state.BusyDepth = 0;
@@ -161,7 +161,7 @@ void TestStartup::ringRequestMakesANewTaskAtOnce() {
     TestProgram t(11);
     const model::TTask before = t->game.CurrentTask;
     t->game.btNewTaskClick();
-    QVERIFY(!(t->game.CurrentTask == before));
+    QCOMPARE_NE(t->game.CurrentTask, before);
     QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);
     QVERIFY(!t->state.AbortRequested);
 }

@@ -59,7 +59,7 @@ void TestStories::fullGameByKeyboardThenANewTaskFromTheRing() {
     const model::TTask done = t->game.CurrentTask;
     t.click(t->fmMain.scene.ImgRing);
     QVERIFY(t->state.InPort);
-    QVERIFY(!(t->game.CurrentTask == done));
+    QCOMPARE_NE(t->game.CurrentTask, done);
     QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);
     QVERIFY(!t->balloon.IsShown());
     QCOMPARE(t->state.BusyDepth, 0);
@@ -158,7 +158,7 @@ void TestStories::restartAndNewTaskInTheMiddleOfThings() {
     const model::TTask before = t->game.CurrentTask;
     t.click(s.ImgSnubber);
     QVERIFY(t->state.InPort);
-    QVERIFY(!(t->game.CurrentTask == before));
+    QCOMPARE_NE(t->game.CurrentTask, before);
     QCOMPARE(s.ImgBoat.left(), 210);
     QVERIFY(!t->balloon.IsShown());
     QCOMPARE(t->state.BusyDepth, 0);

@@ -390,7 +390,7 @@ void TestWaits::ringComesToRestWhenTheNextTaskIsLaidOut() {
     settle(t, 1000);
 
     QVERIFY(t->state.InPort);
-    QVERIFY(!(t->game.CurrentTask == before));
+    QCOMPARE_NE(t->game.CurrentTask, before);
     QVERIFY(!t->fmMain.RingBlinkTimer.isEnabled());
     QCOMPARE(s.ImgRing.currentFrame(), 0);
 }

@@ -345,7 +345,7 @@ void TestSceneLayout::ringCentreAnswersThePointer() {
     QTest::mousePress(&t->fmMain, Qt::LeftButton, {}, origin + centre);
     t.clock.advance(300);
     QTest::mouseRelease(&t->fmMain, Qt::LeftButton, {}, origin + centre);
-    QVERIFY(!(t->game.CurrentTask == before));
+    QCOMPARE_NE(t->game.CurrentTask, before);
     QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);
 }
 

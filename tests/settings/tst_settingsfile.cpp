@@ -540,7 +540,7 @@ void TestSettingsFile::anUpdatedFileKeepsItsOwnerGroupAndMode() {
     QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
     QCOMPARE(after.st_mode & 07777, static_cast<mode_t>(mode));
     QVERIFY(after.st_ino != before.st_ino); // replaced whole, not written over
-    QVERIFY(chmod(name.constData(), 0600) == 0);
+    QCOMPARE(chmod(name.constData(), 0600), 0);
     QCOMPARE(
         contentsOf(path).toHex(' '),
         QByteArray::fromHex("06000000 64000000 feffffff 00 03000000 0600 0700 0800").toHex(' '));
