@@ -21,35 +21,14 @@ private slots:
     void restartAndNewTaskInTheMiddleOfThings();
     void closingDuringAWaitARunOrAVoyageSavesQuietly_data();
     void closingDuringAWaitARunOrAVoyageSavesQuietly();
-
-private:
-    // Arrow keys to a column, by the keyboard.
-    static void keysTo(TestProgram& t, int column) {
-        while (t->harbour.CranePos < column) {
-            t.key(Qt::Key_Right);
-        }
-        while (t->harbour.CranePos > column) {
-            t.key(Qt::Key_Left);
-        }
-    }
-    static void carryByKeys(TestProgram& t, int from, int to) {
-        keysTo(t, from);
-        t.key(Qt::Key_Down);
-        t.key(Qt::Key_Space);
-        t.key(Qt::Key_Up);
-        keysTo(t, to);
-        t.key(Qt::Key_Down);
-        t.key(Qt::Key_Space);
-        t.key(Qt::Key_Up);
-    }
 };
 
 void TestStories::fullGameByKeyboardThenANewTaskFromTheRing() {
     TestProgram t;
     t.layOut({std::vector<int>{1, 2}, {}, {3}});
-    carryByKeys(t, 3, 9); // 3 to the right
-    carryByKeys(t, 1, 5); // 2 to the left
-    carryByKeys(t, 1, 6); // 1 to the left
+    t.carryByKeys(3, 9); // 3 to the right
+    t.carryByKeys(1, 5); // 2 to the left
+    t.carryByKeys(1, 6); // 1 to the left
     QVERIFY(t->harbour.Balanced());
     QVERIFY(t->fmMain.SnubberBlinkTimer.isEnabled());
     t.key(Qt::Key_Return); // in port: the bollard sends the ship off
@@ -102,8 +81,8 @@ void TestStories::fullGameByARecordedProgram() {
 void TestStories::capsizeThenEnterStartsAgain() {
     TestProgram t;
     t.layOut({std::vector<int>{1, 2}, {}, {}});
-    carryByKeys(t, 1, 5);
-    carryByKeys(t, 1, 11);
+    t.carryByKeys(1, 5);
+    t.carryByKeys(1, 11);
     t.click(t->fmMain.scene.ImgSnubber);
     QVERIFY(!t->state.InPort);
     QCOMPARE(t->harbour.Tilt(), -2);
@@ -119,8 +98,8 @@ void TestStories::capsizeThenEnterStartsAgain() {
 void TestStories::bricksLostInTheSeaAndTheFunnelThenRestart() {
     TestProgram t;
     t.layOut({std::vector<int>{1, 2, 3}, {}, {}});
-    carryByKeys(t, 1, 4); // over the sea
-    carryByKeys(t, 1, 8); // into the funnel
+    t.carryByKeys(1, 4); // over the sea
+    t.carryByKeys(1, 8); // into the funnel
     QCOMPARE(t->harbour.LostBricks.size(), std::size_t(2));
     QVERIFY(t->fmMain.scene.btRestart.font().bold());
     QCOMPARE(t->fmMain.scene.ImgTube.currentFrame(), 0);
@@ -152,8 +131,8 @@ void TestStories::restartAndNewTaskInTheMiddleOfThings() {
 
     // In the middle of a departure.
     t.layOut({std::vector<int>{2, 2}, {}, {}});
-    carryByKeys(t, 1, 5);
-    carryByKeys(t, 1, 10);
+    t.carryByKeys(1, 5);
+    t.carryByKeys(1, 10);
     t.clock.schedule(300, [&] { t.click(s.ImgRing); });
     const model::TTask before = t->game.CurrentTask;
     t.click(s.ImgSnubber);
@@ -183,8 +162,8 @@ void TestStories::closingDuringAWaitARunOrAVoyageSavesQuietly() {
         t->fmScript->store().InsertEntry(cmdRight, 12);
         t.click(s.btExecScript);
     } else {
-        carryByKeys(t, 1, 5);
-        carryByKeys(t, 1, 10);
+        t.carryByKeys(1, 5);
+        t.carryByKeys(1, 10);
         t.clock.schedule(200, [&t] { t->fmMain.close(); });
         t.click(s.ImgSnubber);
     }

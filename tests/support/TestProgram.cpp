@@ -61,6 +61,26 @@ void TestProgram::key(int key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 }
 
+void TestProgram::keysTo(int column) {
+    while (program->harbour.CranePos < column) {
+        key(Qt::Key_Right);
+    }
+    while (program->harbour.CranePos > column) {
+        key(Qt::Key_Left);
+    }
+}
+
+void TestProgram::carryByKeys(int from, int to) {
+    keysTo(from);
+    key(Qt::Key_Down);
+    key(Qt::Key_Space);
+    key(Qt::Key_Up);
+    keysTo(to);
+    key(Qt::Key_Down);
+    key(Qt::Key_Space);
+    key(Qt::Key_Up);
+}
+
 void TestProgram::layOut(const std::array<std::vector<int>, 3>& piles) {
     int count = 0;
     int total = 0;

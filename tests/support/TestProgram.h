@@ -50,6 +50,10 @@ struct TestProgram {
     // Clicks a control of the scene through the main window, now.
     void click(const platform::GraphicControl& control, Qt::MouseButton button = Qt::LeftButton);
     void key(int key, Qt::KeyboardModifiers modifiers = {});
+    // Moves the crane to a column with the arrow keys.
+    void keysTo(int column);
+    // Carries the top crate of column `from` into column `to` with the keys, as a pupil does.
+    void carryByKeys(int from, int to);
     // Records program lines (code, step) through the control panel's buttons, switching to
     // recording first and setting each move's step with its arrows.
     void recordByButtons(const QList<QPair<int, int>>& lines);

@@ -39,27 +39,6 @@ const Piles kTask{std::vector<int>{2, 4}, {5}, {3, 2}};
 // Six crates, the most a task has, with two-digit weights: 12 + 5 + 3 and 9 + 7 + 4.
 const Piles kFullTask{std::vector<int>{12, 9}, {7, 5}, {4, 3}};
 
-// Moves the crane to a column with the arrow keys.
-void keysTo(TestProgram& t, int column) {
-    while (t->harbour.CranePos < column) {
-        t.key(Qt::Key_Right);
-    }
-    while (t->harbour.CranePos > column) {
-        t.key(Qt::Key_Left);
-    }
-}
-
-void carryByKeys(TestProgram& t, int from, int to) {
-    keysTo(t, from);
-    t.key(Qt::Key_Down);
-    t.key(Qt::Key_Space);
-    t.key(Qt::Key_Up);
-    keysTo(t, to);
-    t.key(Qt::Key_Down);
-    t.key(Qt::Key_Space);
-    t.key(Qt::Key_Up);
-}
-
 // The program lines that carry the top crate of column `from` into column `to`, the crane
 // starting over `from` and ending over `to`.
 Lines carryLines(int from, int to) {
@@ -108,14 +87,14 @@ QImage recordingScene(TestProgram& t) {
 // In the middle of a game played with the keys: crates in both holds, the ship heeled
 // under the heavier one, and the crane carrying the next crate over the ship.
 QImage playScene(TestProgram& t) {
-    carryByKeys(t, 2, 5); // 5 into the left hold
-    carryByKeys(t, 1, 9); // 4 into the right hold
-    carryByKeys(t, 3, 6); // 3 into the left hold
-    keysTo(t, 3);
+    t.carryByKeys(2, 5); // 5 into the left hold
+    t.carryByKeys(1, 9); // 4 into the right hold
+    t.carryByKeys(3, 6); // 3 into the left hold
+    t.keysTo(3);
     t.key(Qt::Key_Down);
     t.key(Qt::Key_Space);
     t.key(Qt::Key_Up);
-    keysTo(t, 7);
+    t.keysTo(7);
     const harbour::Harbour& h = t->harbour;
     expect(h.CountBricks(5, 7) == 2 && h.CountBricks(9, 11) == 1 && h.Tilt() != 0 && h.Carried,
            "the holds are not loaded as planned");
@@ -157,11 +136,11 @@ QImage runScene(TestProgram& t) {
 
 // Every crate of the task carried aboard, the two holds of equal weight.
 void loadEvenly(TestProgram& t) {
-    carryByKeys(t, 1, 9);
-    carryByKeys(t, 1, 10);
-    carryByKeys(t, 2, 5);
-    carryByKeys(t, 3, 11);
-    carryByKeys(t, 3, 6);
+    t.carryByKeys(1, 9);
+    t.carryByKeys(1, 10);
+    t.carryByKeys(2, 5);
+    t.carryByKeys(3, 11);
+    t.carryByKeys(3, 6);
 }
 
 // The ship loaded evenly and sent off by the bollard: the message of the departure.
@@ -196,11 +175,11 @@ QImage departingScene(TestProgram& t) {
 // thrown out of the funnel.
 QImage lostScene(TestProgram& t) {
     const auto dropAt = [&](int from, int to) {
-        keysTo(t, from);
+        t.keysTo(from);
         t.key(Qt::Key_Down);
         t.key(Qt::Key_Space);
         t.key(Qt::Key_Up);
-        keysTo(t, to);
+        t.keysTo(to);
         t.key(Qt::Key_Space);
     };
     dropAt(3, 13);
@@ -214,12 +193,12 @@ QImage lostScene(TestProgram& t) {
 // towards the bollard, its rope still made fast.
 QImage heeledScene(TestProgram& t) {
     // 9, 12 and 5 into the right hold, 7, 3 and 4 into the left.
-    carryByKeys(t, 1, 9);
-    carryByKeys(t, 1, 10);
-    carryByKeys(t, 2, 11);
-    carryByKeys(t, 2, 5);
-    carryByKeys(t, 3, 6);
-    carryByKeys(t, 3, 7);
+    t.carryByKeys(1, 9);
+    t.carryByKeys(1, 10);
+    t.carryByKeys(2, 11);
+    t.carryByKeys(2, 5);
+    t.carryByKeys(3, 6);
+    t.carryByKeys(3, 7);
     const harbour::Harbour& h = t->harbour;
     expect(h.CountBricks(5, 11) == 6 && h.Tilt() == 1 && t->state.InPort,
            "the ship is not loaded as planned");
