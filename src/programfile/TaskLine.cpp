@@ -43,15 +43,15 @@ TaskOrProblem checkedTask(std::array<std::vector<std::int32_t>, 3> piles) {
     if (count < kMinCrates || count > kMaxCrates) {
         return QStringLiteral("вантажів має бути\rвід %1 до %2.").arg(kMinCrates).arg(kMaxCrates);
     }
-    // Each weight is at most one over the limit, so the sum cannot overflow.
-    const int total = std::accumulate(weights.begin(), weights.end(), 0);
+    // Each weight may be near the largest integer, so the sum is taken wider.
+    const std::int64_t total = std::accumulate(weights.begin(), weights.end(), std::int64_t{0});
     if (total > kMaxTotalWeight) {
         return QStringLiteral("сумарна вага вантажів\rбільша за %1.").arg(kMaxTotalWeight);
     }
     if (!hasEqualSplit(weights)) {
         return QStringLiteral("задача не має розв’язку:\rвантажі не діляться порівну.");
     }
-    return TTask{total / 2, count, std::move(piles)};
+    return TTask{static_cast<std::int32_t>(total / 2), count, std::move(piles)};
 }
 
 } // namespace

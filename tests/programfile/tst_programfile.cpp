@@ -366,6 +366,8 @@ void TestProgramFile::refusesBadFiles_data() {
     QTest::newRow("a total of 102") << withTask("Задача: 51 | 50 | 1") << 1 << tooHeavy;
     QTest::newRow("a weight too long for an integer")
         << withTask("Задача: 99999999999999999999 | 1 | 1") << 1 << tooHeavy;
+    QTest::newRow("weights whose sum is too big for an integer")
+        << withTask("Задача: 1111111111 1111111113 1 | | 2") << 1 << tooHeavy;
     const QString unsolvable = QStringLiteral(
         "Помилка у рядку 1:\rзадача не має розв’язку:\rвантажі не діляться порівну.");
     QTest::newRow("an odd total") << withTask("Задача: 1 2 | 4 |") << 1 << unsolvable;
