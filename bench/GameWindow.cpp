@@ -1,9 +1,11 @@
 #include "GameWindow.h"
 
 #include "controls/ArtworkCache.h"
+#include "model/Columns.h"
 #include "model/Commands.h"
 #include "platform/SilentAbort.h"
 #include "settings/TfmParams.h"
+#include "support/CarryAtOnce.h"
 
 #include <QGuiApplication>
 #include <QSlider>
@@ -28,16 +30,16 @@ void GameWindow::pause(int ms) {
 }
 
 bool GameWindow::craneThereAndBack(int columns) {
-    const harbour::Harbour& harbour = program_.harbour;
+    const model::World& world = program_.world;
     // Any other start would be refused with a message that waits for the pupil.
-    if (harbour.HookLowered || harbour.CranePos + columns > model::kColumnCount) {
+    if (world.HookLowered() || world.CranePos() + columns > model::kColumnCount) {
         return false;
     }
-    const int start = harbour.CranePos;
+    const int start = world.CranePos();
     platform::runGuarded([&] { program_.crane.DoCommand(model::cmdRight, columns); });
-    const bool there = harbour.CranePos == start + columns;
+    const bool there = world.CranePos() == start + columns;
     platform::runGuarded([&] { program_.crane.DoCommand(model::cmdLeft, columns); });
-    return there && harbour.CranePos == start;
+    return there && world.CranePos() == start;
 }
 
 bool GameWindow::loadBalancedShip() {
@@ -47,18 +49,14 @@ bool GameWindow::loadBalancedShip() {
 
     // Each pile is unloaded from its top into the next holds: 2, 4 and 3 go left of the
     // funnel, 3, 5 and 1 right of it.
-    harbour::Harbour& harbour = program_.harbour;
     constexpr std::array holds{5, 6, 7, 9, 10, 11};
     std::size_t next = 0;
     for (int pile = 1; pile <= 3; ++pile) {
-        auto& bricks = harbour.Column(pile).Bricks;
-        while (!bricks.empty() && next < holds.size()) {
-            harbour.PushBrick(std::move(bricks.back()), holds.at(next++));
-            bricks.pop_back();
+        while (program_.world.Column(pile).Count() > 0 && next < holds.size()) {
+            carryAtOnce(program_, pile, holds.at(next++));
         }
     }
-    harbour.Rebalance();
-    return harbour.Balanced();
+    return program_.world.Balanced();
 }
 
 bool GameWindow::sailAway() {

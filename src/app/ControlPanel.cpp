@@ -3,9 +3,9 @@
 #include "Balloon.h"
 #include "Texts.h"
 #include "controls/Scene.h"
-#include "harbour/Harbour.h"
 #include "model/Commands.h"
 #include "model/GameState.h"
+#include "model/World.h"
 #include "script/CommandNames.h"
 #include "script/TfmScript.h"
 
@@ -130,8 +130,8 @@ bool ControlPanel::SceneUntouched() const {
 
 void ControlPanel::SetSceneUntouched(bool value) {
     p_.scene.btRestart.setTag(value ? 1 : 0);
-    const int onScene = p_.harbour.CountBricks(1, 11) + (p_.harbour.Carried ? 1 : 0);
-    setBold(p_.scene.btRestart, onScene != p_.harbour.TotalBricks);
+    const int onScene = p_.world.CountBricks(1, 11) + (p_.world.Carried() ? 1 : 0);
+    setBold(p_.scene.btRestart, onScene != p_.world.TotalBricks());
 }
 
 } // namespace app

@@ -5,16 +5,14 @@
 namespace controls {
 struct Scene;
 }
-namespace harbour {
-class Harbour;
-}
 namespace script {
 class TfmScript;
 }
 
 namespace model {
+class World;
 struct GameState;
-}
+} // namespace model
 
 namespace app {
 
@@ -25,7 +23,7 @@ class ControlPanel {
 public:
     struct Parts {
         controls::Scene& scene;
-        const harbour::Harbour& harbour;
+        const model::World& world;
         const model::GameState& state;
         Balloon& balloon;
         script::TfmScript& fmScript;

@@ -8,6 +8,7 @@
 #include "harbour/Harbour.h"
 #include "model/GameState.h"
 #include "model/TaskGenerator.h"
+#include "model/World.h"
 #include "settings/TfmParams.h"
 
 namespace app {
@@ -45,13 +46,9 @@ void Game::ResetScene() {
     p_.fmMain.SnubberBlinkTimer.setEnabled(false);
     p_.fmMain.RingBlinkTimer.setEnabled(false);
 
-    harbour.CranePos = 1;
-    harbour.HookLowered = false;
     p_.hook.SetGrip(false);
-    harbour.SetTilt(0);
-
-    harbour.ClearScene();
-    harbour.PlaceTask(CurrentTask);
+    p_.world.PlaceTask(CurrentTask);
+    harbour.PlaceTask();
     harbour.LayoutBricks();
 
     scene.ImgHook.move(places.HookOriginLeft, places.HookOriginTop);

@@ -15,6 +15,7 @@ class TfmParams;
 namespace model {
 struct GameState;
 class TaskGenerator;
+class World;
 } // namespace model
 
 namespace app {
@@ -29,6 +30,7 @@ public:
     struct Parts {
         model::GameState& state;
         TfmMain& fmMain;
+        model::World& world;
         harbour::Harbour& harbour;
         crane::Hook& hook;
         Balloon& balloon;

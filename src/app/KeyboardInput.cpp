@@ -7,9 +7,10 @@
 #include "TfmMain.h"
 #include "crane/Crane.h"
 #include "crane/Hook.h"
-#include "harbour/Harbour.h"
+#include "model/Columns.h"
 #include "model/Commands.h"
 #include "model/GameState.h"
+#include "model/World.h"
 #include "platform/SilentAbort.h"
 #include "settings/TfmParams.h"
 
@@ -95,7 +96,7 @@ void KeyboardInput::enter() {
         }
     } else if (p_.state.InPort) {
         p_.sceneInput.sendShipOff();
-    } else if (p_.harbour.Balanced()) {
+    } else if (p_.world.Balanced()) {
         p_.sceneInput.askForNewTask(); // after a departure every brick is still aboard
     } else {
         p_.game.btRestartClick(); // after a capsize
@@ -104,28 +105,28 @@ void KeyboardInput::enter() {
 
 // The arrows move one column and skip what would be refused; Space grabs or lets go.
 void KeyboardInput::craneKey(int key) {
-    const harbour::Harbour& h = p_.harbour;
+    const model::World& world = p_.world;
     switch (key) {
     case Qt::Key_Space:
         p_.crane.DoCommand(p_.hook.Gripping() ? model::cmdRelease : model::cmdGrab, 0);
         break;
     case Qt::Key_Left:
-        if (!h.HookLowered && h.CranePos > 1) {
+        if (!world.HookLowered() && world.CranePos() > 1) {
             p_.crane.DoCommand(model::cmdLeft, 1);
         }
         break;
     case Qt::Key_Right:
-        if (!h.HookLowered && h.CranePos < model::kColumnCount) {
+        if (!world.HookLowered() && world.CranePos() < model::kColumnCount) {
             p_.crane.DoCommand(model::cmdRight, 1);
         }
         break;
     case Qt::Key_Up:
-        if (h.HookLowered) {
+        if (world.HookLowered()) {
             p_.crane.DoCommand(model::cmdUp, 0);
         }
         break;
     case Qt::Key_Down:
-        if (!h.HookLowered) {
+        if (!world.HookLowered()) {
             p_.crane.DoCommand(model::cmdDown, 0);
         }
         break;

@@ -6,16 +6,14 @@ namespace crane {
 class Crane;
 class Hook;
 } // namespace crane
-namespace harbour {
-class Harbour;
-}
 namespace settings {
 class TfmParams;
 }
 
 namespace model {
+class World;
 struct GameState;
-}
+} // namespace model
 
 namespace app {
 
@@ -33,7 +31,7 @@ public:
     struct Parts {
         TfmMain& fmMain;
         model::GameState& state;
-        const harbour::Harbour& harbour;
+        const model::World& world;
         const crane::Hook& hook;
         crane::Crane& crane;
         ControlPanel& controlPanel;

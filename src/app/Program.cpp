@@ -25,23 +25,25 @@ Program::Program(platform::Clock& clock, std::unique_ptr<model::RandomSource> ra
       fmScript(new script::TfmScript(&fmMain, {state, artwork, fmMain.scene.ImgScriptEdgeL})),
       fmParams(new settings::TfmParams(
           &fmMain, {fmMain.scene.btParams, [this] { return controlPanel.SceneUntouched(); }})),
-      harbour(fmMain.scene, fmMain.SnubberBlinkTimer, state, fmMain.places),
+      harbour(fmMain.scene, fmMain.SnubberBlinkTimer, state, fmMain.places, world),
       motion(loop, state, [this] { return fmParams->Speed(); }),
-      hook({fmMain.scene, fmMain.places, harbour, motion, state}),
+      hook({fmMain.scene, fmMain.places, world, harbour, motion, state}),
       balloon({fmMain.scene, state, loop, inputWait}),
-      controlPanel({fmMain.scene, harbour, state, balloon, *fmScript}),
+      controlPanel({fmMain.scene, world, state, balloon, *fmScript}),
       craneFeedback(balloon, controlPanel), generator(*this->random),
-      game({state, fmMain, harbour, hook, balloon, controlPanel, generator, *fmParams}),
-      mishaps({fmMain.scene, fmMain.places, harbour, motion, state, craneFeedback, loop.hints(),
-               fmMain.RingBlinkTimer, *this->random, [this] { return fmMain.width(); }}),
-      crane({fmMain.scene, fmMain.places, harbour, hook, mishaps, motion, state, craneFeedback}),
+      game({state, fmMain, world, harbour, hook, balloon, controlPanel, generator, *fmParams}),
+      mishaps({fmMain.scene, fmMain.places, world, harbour, motion, state, craneFeedback,
+               loop.hints(), fmMain.RingBlinkTimer, *this->random,
+               [this] { return fmMain.width(); }}),
+      crane({fmMain.scene, fmMain.places, world, harbour, hook, mishaps, motion, state,
+             craneFeedback}),
       panelInput({controlPanel, state, crane, *fmScript, *fmParams}),
-      runner({state, controlPanel, *fmScript, balloon, crane, mishaps, harbour, fmMain.scene,
+      runner({state, controlPanel, *fmScript, balloon, crane, mishaps, world, fmMain.scene,
               fmMain.SnubberBlinkTimer}),
-      sceneInput({fmMain, state, harbour, balloon, game, *fmParams, [this] { mishaps.SailAway(); },
+      sceneInput({fmMain, state, world, balloon, game, *fmParams, [this] { mishaps.SailAway(); },
                   [this] { mishaps.Capsize(); }}),
       keyboardInput(
-          {fmMain, state, harbour, hook, crane, controlPanel, game, runner, sceneInput, *fmParams}),
+          {fmMain, state, world, hook, crane, controlPanel, game, runner, sceneInput, *fmParams}),
       inputWait(loop) {
     state.CarryOutRequest = [this] {
         if (!loop.isTerminating()) {
@@ -103,6 +105,7 @@ Program::~Program() {
     QObject::disconnect(&fmMain, &TfmMain::activated, nullptr, nullptr);
     QObject::disconnect(&fmMain, &TfmMain::closing, nullptr, nullptr);
     // No brick outlives the scene.
+    world.ClearScene();
     harbour.ClearScene();
 }
 

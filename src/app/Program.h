@@ -17,6 +17,7 @@
 #include "harbour/Harbour.h"
 #include "model/GameState.h"
 #include "model/TaskGenerator.h"
+#include "model/World.h"
 #include "platform/EventLoop.h"
 #include "platform/InputWait.h"
 #include "settings/SettingsFile.h"
@@ -52,6 +53,7 @@ public:
     TfmMain fmMain;
     script::TfmScript* fmScript;
     settings::TfmParams* fmParams;
+    model::World world;
     harbour::Harbour harbour;
     crane::Motion motion;
     crane::Hook hook;

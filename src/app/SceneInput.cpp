@@ -5,8 +5,8 @@
 #include "Texts.h"
 #include "TfmMain.h"
 #include "controls/Frames.h"
-#include "harbour/Harbour.h"
 #include "model/GameState.h"
+#include "model/World.h"
 #include "platform/SilentAbort.h"
 #include "settings/TfmParams.h"
 
@@ -111,13 +111,13 @@ void SceneInput::ImgRingClick() {
 }
 
 void SceneInput::sendShipOff() {
-    if (!p_.harbour.AllLoaded()) {
+    if (!p_.world.AllLoaded()) {
         p_.balloon.ShowBalloon(texts::notAllLoadedYet(), true);
         return;
     }
     p_.fmMain.scene.ImgSnubber.setEnabled(false);
     p_.fmMain.SnubberBlinkTimer.setEnabled(false);
-    if (p_.harbour.Balanced()) {
+    if (p_.world.Balanced()) {
         p_.sailAway();
     } else {
         p_.capsize();

@@ -3,9 +3,6 @@
 #include <QObject>
 #include <functional>
 
-namespace harbour {
-class Harbour;
-}
 namespace platform {
 class GraphicControl;
 class ImageControl;
@@ -15,8 +12,9 @@ class TfmParams;
 }
 
 namespace model {
+class World;
 struct GameState;
-}
+} // namespace model
 
 namespace app {
 
@@ -33,7 +31,7 @@ public:
     struct Parts {
         TfmMain& fmMain;
         model::GameState& state;
-        const harbour::Harbour& harbour;
+        const model::World& world;
         Balloon& balloon;
         Game& game;
         settings::TfmParams& fmParams;

@@ -6,8 +6,8 @@
 #include "controls/Scene.h"
 #include "crane/Crane.h"
 #include "crane/Mishaps.h"
-#include "harbour/Harbour.h"
 #include "model/GameState.h"
+#include "model/World.h"
 #include "platform/PeriodicTimer.h"
 #include "script/ScriptStore.h"
 #include "script/TfmScript.h"
@@ -71,12 +71,12 @@ void ScriptRunner::RunScript() {
 void ScriptRunner::giveVerdict() {
     if (p_.state.ProgramFaulted) {
         p_.balloon.ShowBalloon(texts::programFaulted(), true);
-    } else if (!p_.harbour.AllLoaded()) {
+    } else if (!p_.world.AllLoaded()) {
         p_.balloon.ShowBalloon(texts::notAllLoadedAtTheEnd(), false);
     } else if (!p_.state.InPort) {
         // The pupil pulled the lever during the run: the ship has sailed or sunk already,
         // and its message is up.
-    } else if (p_.harbour.Balanced()) {
+    } else if (p_.world.Balanced()) {
         castOff();
         p_.mishaps.SailAway();
     } else {

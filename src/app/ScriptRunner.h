@@ -7,9 +7,6 @@ namespace crane {
 class Crane;
 class Mishaps;
 } // namespace crane
-namespace harbour {
-class Harbour;
-}
 namespace platform {
 class PeriodicTimer;
 }
@@ -18,8 +15,9 @@ class TfmScript;
 }
 
 namespace model {
+class World;
 struct GameState;
-}
+} // namespace model
 
 namespace app {
 
@@ -37,7 +35,7 @@ public:
         Balloon& balloon;
         crane::Crane& crane;
         crane::Mishaps& mishaps;
-        const harbour::Harbour& harbour;
+        const model::World& world;
         controls::Scene& scene;
         platform::PeriodicTimer& snubberBlinkTimer;
     };

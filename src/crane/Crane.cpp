@@ -11,6 +11,7 @@
 #include "model/Commands.h"
 #include "model/GameState.h"
 #include "model/Refusal.h"
+#include "model/World.h"
 #include "platform/SilentAbort.h"
 
 namespace crane {
@@ -39,9 +40,7 @@ void Crane::DoCommand(int code, int arg) {
 }
 
 void Crane::dispatch(int code, int arg) {
-    const Harbour& h = p_.harbour;
-    const model::Refusal refusal = model::RefusalOf(
-        {h.CranePos, h.HookLowered, h.Carried != nullptr, h.Column(h.CranePos).Count()}, code, arg);
+    const model::Refusal refusal = model::RefusalOf(p_.world.situation(), code, arg);
     if (refusal != model::Refusal::None) {
         ReportCommandError(texts::refusal(refusal));
         return;
@@ -88,54 +87,48 @@ void Crane::ReportCommandError(const QString& text) {
 }
 
 void Crane::MoveCrane(int n) {
-    Harbour& h = p_.harbour;
-    h.CranePos += n;
+    p_.world.MoveCrane(n);
     p_.hook.TravelHook(n < 0 ? tdLeft : tdRight,
-                       (h.CranePos - 1) * Harbour::kColumnPitch + p_.places.HookOriginLeft,
+                       (p_.world.CranePos() - 1) * Harbour::kColumnPitch + p_.places.HookOriginLeft,
                        p_.scene.ImgHook.top());
 }
 
 void Crane::LowerHook() {
-    Harbour& h = p_.harbour;
-    h.HookLowered = true;
-    const int n = h.Column(h.CranePos).Count() + (h.Carried ? 1 : 0);
-    const int base = h.ColumnBase(h.CranePos);
+    model::World& w = p_.world;
+    w.LowerHook();
+    const int n = w.Column(w.CranePos()).Count() + (w.Carried() ? 1 : 0);
+    const int base = p_.harbour.ColumnBase(w.CranePos());
     // Down to the floor, or to where the column's top brick stands, or, with a brick, to
     // just where that brick will stand when it is let go.
     const int target =
         n == 0 ? base - p_.scene.ImgHook.height()
                : base - Harbour::kSlotPitch * (n - 1) - p_.scene.ImgBrick.height() - Hook::kCarryY;
     p_.hook.TravelHook(tdDown, p_.scene.ImgHook.left(), target);
-    h.Rebalance();
+    rebalance();
 }
 
 void Crane::RaiseHook() {
-    Harbour& h = p_.harbour;
-    h.HookLowered = false;
-    if (model::IsHold(h.CranePos)) {
-        h.Rebalance(); // a brick just taken out lightens the ship before the hook starts up
+    p_.world.RaiseHook();
+    if (model::IsHold(p_.world.CranePos())) {
+        rebalance(); // a brick just taken out lightens the ship before the hook starts up
     }
     p_.hook.TravelHook(tdUp, p_.scene.ImgHook.left(), p_.places.HookOriginTop);
 }
 
 void Crane::GrabBrick() {
-    Harbour& h = p_.harbour;
-    auto& bricks = h.Column(h.CranePos).Bricks;
-    if (!h.HookLowered || h.Carried || bricks.empty()) {
+    if (model::RefusalOf(p_.world.situation(), model::cmdGrab, 0) != model::Refusal::None) {
         return;
     }
     p_.hook.AnimateGrip(true);
-    if (!model::IsQuay(h.CranePos) && !p_.state.InPort) {
+    if (!model::IsQuay(p_.world.CranePos()) && !p_.state.InPort) {
         return; // the ship set off meanwhile, and the crate went with it
     }
-    h.Carried = std::move(bricks.back());
-    bricks.pop_back();
-    h.BringCraneToFront();
+    p_.world.GrabBrick();
+    p_.harbour.BringCraneToFront();
 }
 
 void Crane::ReleaseBrick() {
-    Harbour& h = p_.harbour;
-    if (!h.Carried) {
+    if (!p_.world.Carried()) {
         return;
     }
     try {
@@ -143,23 +136,35 @@ void Crane::ReleaseBrick() {
         placeReleasedBrick();
     } catch (...) {
         // Cut short: the brick leaves the hook all the same, and the scene is laid out anew.
-        h.Carried.reset();
+        if (p_.world.Carried()) {
+            p_.world.loseCarried();
+        }
         throw;
     }
 }
 
 void Crane::placeReleasedBrick() {
-    Harbour& h = p_.harbour;
-    if (!h.HookLowered || model::IsSea(h.CranePos)) {
+    model::World& w = p_.world;
+    if (!w.HookLowered() || model::IsSea(w.CranePos())) {
         p_.mishaps.DropIntoSea(0, 0); // let go in the air: lost, wherever the crane stands
-    } else if (model::IsFunnel(h.CranePos)) {
+    } else if (model::IsFunnel(w.CranePos())) {
         p_.mishaps.DropIntoFunnel();
     } else {
-        h.PushBrick(std::move(h.Carried), h.CranePos);
-        if (model::IsHold(h.CranePos)) {
-            h.Rebalance();
+        w.putDownCarried();
+        if (model::IsHold(w.CranePos())) {
+            rebalance();
         }
     }
+}
+
+void Crane::rebalance() {
+    // Once a voyage has begun, the ship, its crates and its heel are the voyage's until the
+    // next reset: a command that ends afterwards changes none of them.
+    if (!p_.state.InPort) {
+        return;
+    }
+    p_.world.Rebalance();
+    p_.harbour.Rebalance();
 }
 
 } // namespace crane

@@ -4,7 +4,8 @@
 
 namespace model {
 struct GameState;
-}
+class World;
+} // namespace model
 namespace controls {
 struct Scene;
 }
@@ -27,6 +28,7 @@ public:
     struct Parts {
         controls::Scene& scene;
         const harbour::RecordedPlaces& places;
+        model::World& world;
         harbour::Harbour& harbour;
         Hook& hook;
         Mishaps& mishaps;
@@ -48,6 +50,8 @@ private:
     void GrabBrick();
     void ReleaseBrick();
     void placeReleasedBrick();
+    // The ship in port settles under its load.
+    void rebalance();
 
     Parts p_;
     bool succeeded_ = false;

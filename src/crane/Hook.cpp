@@ -43,9 +43,8 @@ void Hook::TravelHook(int direction, int x, int y) {
 }
 
 void Hook::carryBrick() {
-    if (p_.harbour.Carried) {
-        p_.harbour.Carried->move(p_.scene.ImgHook.left() + kCarryX,
-                                 p_.scene.ImgHook.top() + kCarryY);
+    if (harbour::TBrick* carried = p_.harbour.carriedPicture()) {
+        carried->move(p_.scene.ImgHook.left() + kCarryX, p_.scene.ImgHook.top() + kCarryY);
     }
 }
 

@@ -2,7 +2,8 @@
 
 namespace model {
 struct GameState;
-}
+class World;
+} // namespace model
 namespace controls {
 struct Scene;
 }
@@ -23,6 +24,7 @@ public:
     struct Parts {
         controls::Scene& scene;
         const harbour::RecordedPlaces& places;
+        model::World& world;
         harbour::Harbour& harbour;
         Motion& motion;
         model::GameState& state;

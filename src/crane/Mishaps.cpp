@@ -8,6 +8,7 @@
 #include "harbour/Harbour.h"
 #include "model/GameState.h"
 #include "model/RandomSource.h"
+#include "model/World.h"
 #include "platform/HintSwitch.h"
 #include "platform/PeriodicTimer.h"
 
@@ -35,7 +36,7 @@ private:
 void Mishaps::DropIntoSea(int dx, int dy) {
     const model::BusyScope busy(p_.state);
     auto& scene = p_.scene;
-    harbour::TBrick& brick = *p_.harbour.Carried;
+    harbour::TBrick& brick = *p_.harbour.carriedPicture();
     brick.show();
     brick.bringToFront();
     const int seaBottom = scene.ImgSplash.top() + scene.ImgSplash.height();
@@ -65,7 +66,7 @@ void Mishaps::DropIntoSea(int dx, int dy) {
     brick.setBitmap(bitmap, QColor(Qt::white));
     brick.move(floating.left(), floating.top());
     brick.show();
-    p_.harbour.LostBricks.push_back(std::move(p_.harbour.Carried));
+    p_.world.loseCarried();
 }
 
 void Mishaps::PlaySplash() {
@@ -80,7 +81,7 @@ void Mishaps::PlaySplash() {
 void Mishaps::DropIntoFunnel() {
     const model::BusyScope busy(p_.state);
     auto& tube = p_.scene.ImgTube;
-    harbour::TBrick& brick = *p_.harbour.Carried;
+    harbour::TBrick& brick = *p_.harbour.carriedPicture();
     int v = 0;
     while (brick.top() < tube.top()) {
         v += 2;
@@ -106,7 +107,8 @@ void Mishaps::Capsize() {
     p_.reports.ControlsChanged();
 
     auto& scene = p_.scene;
-    p_.harbour.SetTilt(2 * p_.harbour.Tilt());
+    p_.world.Capsize();
+    p_.harbour.showTilt();
     controls::SetFrame(scene.ImgSnubber, 2);
     scene.ImgBoat.setAutoSize(false);
     scene.ImgTube.setAutoSize(false);

@@ -5,6 +5,7 @@
 namespace model {
 class RandomSource;
 struct GameState;
+class World;
 } // namespace model
 namespace controls {
 struct Scene;
@@ -30,6 +31,7 @@ public:
     struct Parts {
         controls::Scene& scene;
         const harbour::RecordedPlaces& places;
+        model::World& world;
         harbour::Harbour& harbour;
         Motion& motion;
         model::GameState& state;

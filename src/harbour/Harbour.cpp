@@ -2,52 +2,49 @@
 
 #include "controls/Frames.h"
 #include "controls/Scene.h"
+#include "model/Columns.h"
 #include "model/GameState.h"
+#include "model/World.h"
 #include "platform/PeriodicTimer.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <stdexcept>
+#include <algorithm>
 
 namespace harbour {
 
 Harbour::Harbour(controls::Scene& scene, platform::PeriodicTimer& snubberBlinkTimer,
-                 const model::GameState& state, const RecordedPlaces& places)
-    : scene_(scene), snubberBlinkTimer_(snubberBlinkTimer), state_(state), places_(places) {}
+                 const model::GameState& state, const RecordedPlaces& places,
+                 const model::World& world)
+    : scene_(scene), snubberBlinkTimer_(snubberBlinkTimer), state_(state), places_(places),
+      world_(world) {}
 
 Harbour::~Harbour() = default;
 
-TColumn& Harbour::Column(int position) {
-    if (position < 1 || position > model::kColumnCount) {
-        throw std::out_of_range("column out of range");
-    }
-    return columns_.at(static_cast<std::size_t>(position - 1));
-}
-
-const TColumn& Harbour::Column(int position) const {
-    return const_cast<Harbour*>(this)->Column(position);
-}
-
-void Harbour::SetTilt(std::int32_t t) {
-    if (t == tilt_) {
-        return;
-    }
-    tilt_ = t;
-    // Left side down shows frames 1 and 2, right side down frames 3 and 4.
-    const int frame = t == 0 ? 0 : (t < 0 ? -t : t + 2);
-    controls::SetFrame(scene_.ImgBoat, frame);
-}
-
-void Harbour::ClearColumns() {
-    for (TColumn& column : columns_) {
-        column.Bricks.clear();
-    }
-}
-
 void Harbour::ClearScene() {
-    ClearColumns();
-    Carried.reset();
-    LostBricks.clear();
+    pictures_.clear();
+}
+
+void Harbour::PlaceTask() {
+    ClearScene();
+    const auto make = [this](const model::Crate& crate) {
+        pictures_.emplace(crate.id, NewBrick(crate.weight));
+    };
+    for (int p = 1; p <= model::kColumnCount; ++p) {
+        std::ranges::for_each(world_.Column(p).Bricks, make);
+    }
+    if (world_.Carried()) {
+        make(*world_.Carried());
+    }
+    std::ranges::for_each(world_.LostBricks(), make);
+}
+
+TBrick& Harbour::picture(int crateId) const {
+    return *pictures_.at(crateId);
+}
+
+TBrick* Harbour::carriedPicture() const {
+    return world_.Carried() ? &picture(world_.Carried()->id) : nullptr;
 }
 
 void Harbour::CopyPictureToBitmap(QImage& bitmap, const platform::ImageControl& picture) {
@@ -87,52 +84,12 @@ std::unique_ptr<TBrick> Harbour::NewBrick(int weight) const {
     return brick;
 }
 
-void Harbour::PushBrick(std::unique_ptr<TBrick> brick, int position) {
-    Column(position).Bricks.push_back(std::move(brick));
-}
-
-void Harbour::PlaceTask(const model::TTask& task) {
-    ClearColumns();
-    for (int k = 1; k <= 3; ++k) {
-        for (const std::int32_t weight : task.Piles.at(static_cast<std::size_t>(k - 1))) {
-            PushBrick(NewBrick(weight), k);
-        }
-    }
-    TotalBricks = task.BrickCount;
-}
-
-int Harbour::WeightSum(int first, int last) const {
-    int sum = 0;
-    for (int p = first; p <= last; ++p) {
-        for (const auto& brick : Column(p).Bricks) {
-            sum += brick->Weight;
-        }
-    }
-    return sum;
-}
-
-int Harbour::CountBricks(int first, int last) const {
-    int count = 0;
-    for (int p = first; p <= last; ++p) {
-        count += Column(p).Count();
-    }
-    return count;
-}
-
-bool Harbour::AllLoaded() const {
-    return CountBricks(5, 11) == TotalBricks;
-}
-
-bool Harbour::Balanced() const {
-    return AllLoaded() && WeightSum(5, 7) == WeightSum(9, 11);
-}
-
 int Harbour::ColumnBase(int position) const {
     if (model::IsQuay(position)) {
         return kQuayFloor;
     }
     if (model::IsHold(position)) {
-        return scene_.ImgBoat.top() + 30 + (position - 8) * tilt_ * 3;
+        return scene_.ImgBoat.top() + 30 + (position - 8) * world_.Tilt() * 3;
     }
     if (model::IsFunnel(position)) {
         return scene_.ImgTube.top() + 28;
@@ -140,7 +97,7 @@ int Harbour::ColumnBase(int position) const {
     return kSeaFloor;
 }
 
-QPoint Harbour::BrickPlace(int position, int slot) const {
+QPoint Harbour::brickPlace(int position, int slot) const {
     return {(position - 1) * kColumnPitch + places_.HookOriginLeft + 26,
             ColumnBase(position) - kSlotPitch * slot - scene_.ImgBrick.height()};
 }
@@ -148,10 +105,10 @@ QPoint Harbour::BrickPlace(int position, int slot) const {
 void Harbour::LayoutBricks() {
     const int waterline = scene_.ImgWaves.top() + 20;
     for (int p = 1; p <= model::kColumnCount; ++p) {
-        const auto& bricks = Column(p).Bricks;
+        const auto& bricks = world_.Column(p).Bricks;
         for (int slot = 0; slot < static_cast<int>(bricks.size()); ++slot) {
-            TBrick& brick = *bricks.at(static_cast<std::size_t>(slot));
-            const QPoint place = BrickPlace(p, slot);
+            TBrick& brick = picture(bricks.at(static_cast<std::size_t>(slot)).id);
+            const QPoint place = brickPlace(p, slot);
             brick.move(place.x(), place.y());
             // Gone under water with the ship: hidden until the next reset makes it anew.
             if (place.y() > waterline) {
@@ -162,34 +119,34 @@ void Harbour::LayoutBricks() {
 }
 
 void Harbour::ShiftBricks(int dx, int dy) {
-    for (TColumn& column : columns_) {
-        for (auto& brick : column.Bricks) {
-            brick->move(brick->left() + dx, brick->top() + dy);
+    for (int p = 1; p <= model::kColumnCount; ++p) {
+        for (const model::Crate& crate : world_.Column(p).Bricks) {
+            TBrick& brick = picture(crate.id);
+            brick.move(brick.left() + dx, brick.top() + dy);
         }
     }
 }
 
+void Harbour::showTilt() {
+    // Left side down shows frames 1 and 2, right side down frames 3 and 4.
+    const int t = world_.Tilt();
+    controls::SetFrame(scene_.ImgBoat, t == 0 ? 0 : (t < 0 ? -t : t + 2));
+}
+
 void Harbour::Rebalance() {
-    // Once a voyage has begun, the ship, its crates and its heel are the voyage's until the
-    // next reset: a command that ends afterwards changes none of them.
-    if (!state_.InPort) {
-        return;
-    }
-    const int left = WeightSum(5, 7);
-    const int right = WeightSum(9, 11);
-    SetTilt((right > left) - (right < left));
-    scene_.ImgBoat.setTop(places_.BoatOriginTop + 4 * CountBricks(5, 11));
+    showTilt();
+    scene_.ImgBoat.setTop(places_.BoatOriginTop + 4 * world_.CountBricks(5, 11));
     scene_.ImgTube.setTop(scene_.ImgBoat.top() + places_.FunnelOffsetY);
     LayoutBricks();
-    snubberBlinkTimer_.setEnabled(!state_.Running && Balanced());
+    snubberBlinkTimer_.setEnabled(!state_.Running && world_.Balanced());
     if (!scene_.ImgSnubber.isEnabled()) {
         controls::SetFrame(scene_.ImgSnubber, 0);
     }
 }
 
 void Harbour::BringCraneToFront() {
-    if (Carried) {
-        Carried->bringToFront();
+    if (TBrick* carried = carriedPicture()) {
+        carried->bringToFront();
     }
     scene_.ImgTube.bringToFront();
     scene_.ImgHook.bringToFront();

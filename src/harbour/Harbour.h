@@ -2,17 +2,17 @@
 
 #include "RecordedPlaces.h"
 #include "TBrick.h"
-#include "model/Columns.h"
-#include "model/TTask.h"
 
+#include <QPoint>
+#include <map>
 #include <memory>
-#include <vector>
 
 class QImage;
 
 namespace model {
 struct GameState;
-}
+class World;
+} // namespace model
 namespace controls {
 struct Scene;
 }
@@ -22,15 +22,9 @@ class PeriodicTimer;
 
 namespace harbour {
 
-// One of the fourteen scene columns; Bricks[0] is the bottom brick.
-struct TColumn {
-    std::vector<std::unique_ptr<TBrick>> Bricks;
-    [[nodiscard]] int Count() const { return static_cast<int>(Bricks.size()); }
-};
-
-// The state of the harbour world and its placement on the scene: the columns and their
-// bricks, the crane's position and load, the lost bricks, and the ship's response to its
-// load. Every brick is owned by exactly one of a column, the hook (Carried) or LostBricks.
+// The harbour as the pupil sees it: one picture for every crate of the world, where the
+// world says the crate is, and the ship settling under its load. It reads the world and
+// never changes it.
 class Harbour {
 public:
     static constexpr int kColumnPitch = 50;
@@ -39,46 +33,37 @@ public:
     static constexpr int kSeaFloor = 350;
 
     Harbour(controls::Scene& scene, platform::PeriodicTimer& snubberBlinkTimer,
-            const model::GameState& state, const RecordedPlaces& places);
+            const model::GameState& state, const RecordedPlaces& places, const model::World& world);
     ~Harbour();
-    Harbour(const Harbour&) = delete;
-    Harbour& operator=(const Harbour&) = delete;
-    Harbour(Harbour&&) = delete;
-    Harbour& operator=(Harbour&&) = delete;
+    Q_DISABLE_COPY_MOVE(Harbour)
 
-    // Columns are numbered 1 to 14 from left to right.
-    [[nodiscard]] TColumn& Column(int position);
-    [[nodiscard]] const TColumn& Column(int position) const;
-
-    std::int32_t CranePos = 1;
-    bool HookLowered = false;
-    std::unique_ptr<TBrick> Carried;
-    std::vector<std::unique_ptr<TBrick>> LostBricks;
-    std::int32_t TotalBricks = 0;
-
-    // The ship's heel: −1, 0 or 1 in play, ±2 when capsizing; negative is to the left.
-    [[nodiscard]] std::int32_t Tilt() const { return tilt_; }
-    void SetTilt(std::int32_t t);
-
-    void ClearColumns();
+    // Drops every crate picture.
     void ClearScene();
+    // Drops every crate picture and makes one for each crate of the world, in the world's
+    // order, so that crates higher in a pile are drawn over those below.
+    void PlaceTask();
+
+    // The picture of a crate of the world.
+    [[nodiscard]] TBrick& picture(int crateId) const;
+    // The picture of the crate on the hook, or none.
+    [[nodiscard]] TBrick* carriedPicture() const;
+    // How many crate pictures there are.
+    [[nodiscard]] int pictureCount() const { return static_cast<int>(pictures_.size()); }
+
     [[nodiscard]] std::unique_ptr<TBrick> NewBrick(int weight) const;
     // Makes `bitmap` a copy of the current frame of `picture`; white is its transparent colour.
     static void CopyPictureToBitmap(QImage& bitmap, const platform::ImageControl& picture);
-    void PushBrick(std::unique_ptr<TBrick> brick, int position);
-    void PlaceTask(const model::TTask& task);
-
-    [[nodiscard]] int WeightSum(int first, int last) const;
-    [[nodiscard]] int CountBricks(int first, int last) const;
-    [[nodiscard]] bool AllLoaded() const;
-    [[nodiscard]] bool Balanced() const;
 
     // The y of the bottom edge of the lowest brick the column can hold.
     [[nodiscard]] int ColumnBase(int position) const;
     // Where slot `slot` (0 at the bottom) of a column stands.
-    [[nodiscard]] QPoint BrickPlace(int position, int slot) const;
+    [[nodiscard]] QPoint brickPlace(int position, int slot) const;
     void LayoutBricks();
     void ShiftBricks(int dx, int dy);
+    // The ship shows the world's heel.
+    void showTilt();
+    // The ship settles under its load: it heels, sinks a little with every crate and the
+    // bollard blinks once it may sail.
     void Rebalance();
     void BringCraneToFront();
 
@@ -87,8 +72,8 @@ private:
     platform::PeriodicTimer& snubberBlinkTimer_;
     const model::GameState& state_;
     const RecordedPlaces& places_;
-    std::array<TColumn, model::kColumnCount> columns_;
-    std::int32_t tilt_ = 0;
+    const model::World& world_;
+    std::map<int, std::unique_ptr<TBrick>> pictures_;
 };
 
 } // namespace harbour

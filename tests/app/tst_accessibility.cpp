@@ -175,12 +175,12 @@ void TestAccessibility::pressingActsAsTheClick() {
     press(scene.btIncRStep.accessibleInterface());
     QCOMPARE(t->controlPanel.RightStep(), 2);
     press(scene.btCmdRight.accessibleInterface());
-    QCOMPARE(t->harbour.CranePos, 3);
+    QCOMPARE(t->world.CranePos(), 3);
 
     // The ring is pressed where the ring is drawn, not at a transparent corner: the new task
     // brings the crane home.
     press(scene.ImgRing.accessibleInterface());
-    QCOMPARE(t->harbour.CranePos, 1);
+    QCOMPARE(t->world.CranePos(), 1);
 
     // The program's lines: pressing one selects it as a click does.
     t.click(scene.btMode);
@@ -197,7 +197,7 @@ void TestAccessibility::disabledButtonsSayAndDoNothing() {
     QAccessibleInterface* lower = scene.btCmdDown.accessibleInterface();
     QVERIFY(lower->state().disabled);
     press(lower);
-    QVERIFY(!t->harbour.HookLowered);
+    QVERIFY(!t->world.HookLowered());
 
     QAccessibleInterface* params = scene.btParams.accessibleInterface();
     QVERIFY(params->state().checkable);

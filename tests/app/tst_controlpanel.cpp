@@ -90,13 +90,9 @@ void TestControlPanel::buttonsFollowTheGameState() {
 
     // After the ship has left: parameters and restart only.
     t.layOut({std::vector<int>{2, 2}, {}, {}});
-    auto& h = t->harbour;
     for (const int hold : {5, 9}) {
-        auto brick = std::move(h.Column(1).Bricks.back());
-        h.Column(1).Bricks.pop_back();
-        h.PushBrick(std::move(brick), hold);
+        carryAtOnce(*t, 1, hold);
     }
-    h.Rebalance();
     t->sceneInput.ImgSnubberClick(); // the bollard's own clicks are tested with the pointer
     QVERIFY(!t->state.InPort);
     QCOMPARE(enabledNow(*t), (Enabled{false, false, false, true}));
@@ -120,9 +116,9 @@ void TestControlPanel::stepsStayWithinTheirBounds() {
     // A move button moves by its step.
     t.click(s.btDecRStep);
     t.click(s.btCmdRight);
-    QCOMPARE(t->harbour.CranePos, 14);
+    QCOMPARE(t->world.CranePos(), 14);
     t.click(s.btCmdLeft);
-    QCOMPARE(t->harbour.CranePos, 12);
+    QCOMPARE(t->world.CranePos(), 12);
 }
 
 void TestControlPanel::craneButtonDuringTravelIsDropped() {
@@ -133,10 +129,10 @@ void TestControlPanel::craneButtonDuringTravelIsDropped() {
         t.click(s.btIncRStep);
     }
     t.click(s.btCmdRight);
-    QCOMPARE(t->harbour.CranePos, 6);
-    QVERIFY(!t->harbour.HookLowered);
+    QCOMPARE(t->world.CranePos(), 6);
+    QVERIFY(!t->world.HookLowered());
     t.clock.advance(1000);
-    QVERIFY(!t->harbour.HookLowered); // nor remembered for later
+    QVERIFY(!t->world.HookLowered()); // nor remembered for later
 }
 
 void TestControlPanel::restartIsEmphasisedWhileCargoIsLost() {
@@ -151,7 +147,7 @@ void TestControlPanel::restartIsEmphasisedWhileCargoIsLost() {
     QVERIFY(s.btRestart.font().bold());
     t.click(s.btRestart);
     QVERIFY(!s.btRestart.font().bold());
-    QCOMPARE(t->harbour.CountBricks(1, 1), 2);
+    QCOMPARE(t->world.CountBricks(1, 1), 2);
 }
 
 void TestControlPanel::recordingShowsTheScriptAndTakesTheLines() {
@@ -166,8 +162,8 @@ void TestControlPanel::recordingShowsTheScriptAndTakesTheLines() {
     QCOMPARE(s.btMode.caption(), QStringLiteral("Припинити записувати"));
 
     t.recordByButtons({{cmdRight, 3}, {cmdDown, 0}});
-    QCOMPARE(t->harbour.CranePos, 1); // the crane stays
-    QVERIFY(!t->harbour.HookLowered);
+    QCOMPARE(t->world.CranePos(), 1); // the crane stays
+    QVERIFY(!t->world.HookLowered());
     const auto& entries = t->fmScript->store().entries();
     QCOMPARE(entries.size(), std::size_t(5));
     QCOMPARE(entries[2], (TCommand{cmdRight, 3}));

@@ -29,13 +29,9 @@ QString keyMessage(TestProgram& t, int key, Qt::KeyboardModifiers modifiers = {}
 
 void loadBoth(TestProgram& t, int left, int right) {
     t.layOut({std::vector<int>{left, right}, {}, {}});
-    auto& h = t->harbour;
     for (const int hold : {9, 5}) {
-        auto brick = std::move(h.Column(1).Bricks.back());
-        h.Column(1).Bricks.pop_back();
-        h.PushBrick(std::move(brick), hold);
+        carryAtOnce(*t, 1, hold);
     }
-    h.Rebalance();
 }
 
 } // namespace
@@ -93,8 +89,8 @@ void TestKeyboard::arrowsSkipWhatWouldBeRefused() {
         t->crane.DoCommand(cmdDown, 0);
     }
     QCOMPARE(keyMessage(t, key), QString());
-    QCOMPARE(t->harbour.CranePos, columnAfter);
-    QCOMPARE(t->harbour.HookLowered, loweredAfter);
+    QCOMPARE(t->world.CranePos(), columnAfter);
+    QCOMPARE(t->world.HookLowered(), loweredAfter);
 }
 
 void TestKeyboard::spaceGrabsAndReleases() {
@@ -102,11 +98,11 @@ void TestKeyboard::spaceGrabsAndReleases() {
     t.layOut({std::vector<int>{4}, {}, {}});
     t.key(Qt::Key_Down);
     QCOMPARE(keyMessage(t, Qt::Key_Space), QString());
-    QVERIFY(t->harbour.Carried);
+    QVERIFY(t->world.Carried());
     QVERIFY(t->hook.Gripping());
     QCOMPARE(keyMessage(t, Qt::Key_Space), QString());
-    QVERIFY(!t->harbour.Carried);
-    QCOMPARE(t->harbour.Column(1).Count(), 1);
+    QVERIFY(!t->world.Carried());
+    QCOMPARE(t->world.Column(1).Count(), 1);
     t.key(Qt::Key_Up);
     t.key(Qt::Key_Right);
     t.key(Qt::Key_Down);
@@ -119,13 +115,13 @@ void TestKeyboard::craneKeysRestInRecordingAndDuringAnimations() {
     t->fmMain.setFocus();
     t.key(Qt::Key_Right);
     t.key(Qt::Key_Down);
-    QCOMPARE(t->harbour.CranePos, 1);
-    QVERIFY(!t->harbour.HookLowered);
+    QCOMPARE(t->world.CranePos(), 1);
+    QVERIFY(!t->world.HookLowered());
     t.click(t->fmMain.scene.btMode);
 
     t.clock.schedule(30, [&t] { QTest::keyClick(&t->fmMain, Qt::Key_Down); });
     t->crane.DoCommand(cmdRight, 3);
-    QVERIFY(!t->harbour.HookLowered);
+    QVERIFY(!t->world.HookLowered());
 }
 
 void TestKeyboard::enterFollowsTheStateOfTheGame() {
@@ -148,7 +144,7 @@ void TestKeyboard::enterFollowsTheStateOfTheGame() {
     const model::TTask sunk = t->game.CurrentTask;
     t.key(Qt::Key_Return);
     QVERIFY(!t->state.InPort);
-    QCOMPARE(t->harbour.Tilt(), 2);
+    QCOMPARE(t->world.Tilt(), 2);
     t.key(Qt::Key_Return);
     QVERIFY(t->state.InPort);
     QCOMPARE(t->game.CurrentTask, sunk);
@@ -173,7 +169,7 @@ void TestKeyboard::enterAsksToStopARun() {
     t.clock.schedule(300, [&t] { QTest::keyClick(&t->fmMain, Qt::Key_Return); });
     t->fmMain.setFocus();
     QTest::keyClick(&t->fmMain, Qt::Key_Return); // Enter with the script shown runs it
-    QCOMPARE(t->harbour.CranePos, 6);            // the first move finished, the second never began
+    QCOMPARE(t->world.CranePos(), 6);            // the first move finished, the second never began
     QVERIFY(!t->state.ProgramFinished);
 }
 
@@ -184,12 +180,12 @@ void TestKeyboard::keysWithTheParametersPanelShown() {
     QVERIFY(t->fmParams->isVisible());
     t->fmParams->seBrickCount->setFocus();
     t.key(Qt::Key_Right);
-    QCOMPARE(t->harbour.CranePos, 1);
+    QCOMPARE(t->world.CranePos(), 1);
 
     // Enter lays the task out again only while nothing was done to it.
-    t->harbour.CranePos = 7; // as if the crane had moved, but nothing succeeded yet
+    t->world.MoveCrane(6); // as if the crane had moved, but nothing succeeded yet
     t.key(Qt::Key_Return);
-    QCOMPARE(t->harbour.CranePos, 1);
+    QCOMPARE(t->world.CranePos(), 1);
     QVERIFY(t->fmParams->isVisible());
     t.key(Qt::Key_Escape);
     QVERIFY(!t->fmParams->isVisible());
@@ -200,7 +196,7 @@ void TestKeyboard::keysWithTheParametersPanelShown() {
     t.click(s.btParams);
     t->fmParams->seBrickCount->setFocus();
     t.key(Qt::Key_Return);
-    QCOMPARE(t->harbour.CranePos, 3); // touched: no reset
+    QCOMPARE(t->world.CranePos(), 3); // touched: no reset
 }
 
 void TestKeyboard::escapeAndAltF4CloseTheProgram_data() {
@@ -315,8 +311,8 @@ void TestKeyboard::ringMidTaskReplacesTheTask() {
     const model::TTask before = t->game.CurrentTask;
     t.click(t->fmMain.scene.ImgRing);
     QCOMPARE_NE(t->game.CurrentTask, before);
-    QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);
-    QCOMPARE(t->harbour.CranePos, 1);
+    QCOMPARE(quayWeights(t->world), t->game.CurrentTask.Piles);
+    QCOMPARE(t->world.CranePos(), 1);
 }
 
 void TestKeyboard::sceneLivesDuringWaits() {

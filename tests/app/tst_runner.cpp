@@ -99,7 +99,7 @@ void TestRunner::unevenLoadingCapsizes() {
     t.dismissEvery(0);
     QCOMPARE(messages.texts,
              QStringList{QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку.")});
-    QCOMPARE(t->harbour.Tilt(), -2);
+    QCOMPARE(t->world.Tilt(), -2);
     QVERIFY(!t->fmMain.scene.ImgSnubber.isEnabled());
 }
 
@@ -150,7 +150,7 @@ void TestRunner::faultyProgramIsJudgedFaultyAndWaitsTwice() {
                                           QStringLiteral("Програма містить логічні помилки!")}));
     QVERIFY(hiddenAfterFirstAnswer);
     QCOMPARE(t.clock.ticks() - verdictAnswered, 3000U);
-    QVERIFY(t->harbour.Balanced()); // judged faulty whatever the loading
+    QVERIFY(t->world.Balanced()); // judged faulty whatever the loading
     QVERIFY(t->state.InPort);
     QVERIFY(t->state.ProgramFaulted);
 }
@@ -163,7 +163,7 @@ void TestRunner::stopRequestLetsTheMoveFinish() {
     QString caption;
     int positionAtStop = 0;
     t.clock.schedule(400, [&] {
-        positionAtStop = t->harbour.CranePos;
+        positionAtStop = t->world.CranePos();
         QTest::mousePress(&t->fmMain, Qt::LeftButton, {}, button.geometry().center());
         QTest::mouseRelease(&t->fmMain, Qt::LeftButton, {}, button.geometry().center());
     });
@@ -172,8 +172,8 @@ void TestRunner::stopRequestLetsTheMoveFinish() {
     t.click(button);
     QCOMPARE(positionAtStop, 11); // the move was under way
     QCOMPARE(caption, QStringLiteral("Завершується виконання..."));
-    QCOMPARE(t->harbour.CranePos, 11);
-    QVERIFY(!t->harbour.HookLowered); // stopped before the next line
+    QCOMPARE(t->world.CranePos(), 11);
+    QVERIFY(!t->world.HookLowered()); // stopped before the next line
     QVERIFY(messages.texts.isEmpty());
     QVERIFY(!t->state.Running);
     QVERIFY(!t->state.ProgramFinished);
@@ -197,7 +197,7 @@ void TestRunner::executeDuringAnActionDoesNothing() {
     program(t, {{cmdDown, 0}});
     t.clock.schedule(30, [&t] { t.click(t->fmMain.scene.btExecScript); });
     t->crane.DoCommand(cmdRight, 5);
-    QVERIFY(!t->harbour.HookLowered);
+    QVERIFY(!t->world.HookLowered());
     QVERIFY(!t->state.ProgramFinished);
 }
 

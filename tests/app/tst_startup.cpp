@@ -48,8 +48,8 @@ void TestStartup::firstActivationLaysOutATaskFromTheStartingValues() {
     const model::TTask& task = t->game.CurrentTask;
     QCOMPARE(task.BrickCount, 3);
     QVERIFY(task.SideWeight >= 6 && task.SideWeight <= 9);
-    QCOMPARE(quayWeights(t->harbour), task.Piles);
-    QCOMPARE(t->harbour.TotalBricks, 3);
+    QCOMPARE(quayWeights(t->world), task.Piles);
+    QCOMPARE(t->world.TotalBricks(), 3);
     QVERIFY(t->state.InPort);
     QVERIFY(t->controlPanel.SceneUntouched());
     // The waves follow the ship, not their stored place.
@@ -62,8 +62,8 @@ void TestStartup::secondActivationChangesNothing() {
     const model::TTask task = t->game.CurrentTask;
     const harbour::TBrick* bottom = nullptr;
     for (int p = 1; p <= 3 && bottom == nullptr; ++p) {
-        if (!t->harbour.Column(p).Bricks.empty()) {
-            bottom = t->harbour.Column(p).Bricks.front().get();
+        if (!t->world.Column(p).Bricks.empty()) {
+            bottom = &t->harbour.picture(t->world.Column(p).Bricks.front().id);
         }
     }
     t->game.FormActivate();
@@ -72,8 +72,8 @@ void TestStartup::secondActivationChangesNothing() {
     QCOMPARE(t->game.CurrentTask, task);
     bool same = false;
     for (int p = 1; p <= 3; ++p) {
-        for (const auto& brick : t->harbour.Column(p).Bricks) {
-            same = same || brick.get() == bottom;
+        for (const model::Crate& crate : t->world.Column(p).Bricks) {
+            same = same || &t->harbour.picture(crate.id) == bottom;
         }
     }
     QVERIFY(same);
@@ -81,23 +81,23 @@ void TestStartup::secondActivationChangesNothing() {
 
 void TestStartup::restartLaysOutTheSameTaskAgain() {
     TestProgram t(7);
-    auto& h = t->harbour;
+    auto& h = t->world;
     auto& scene = t->fmMain.scene;
-    const auto piles = quayWeights(h);
+    const auto piles = quayWeights(t->world);
+    const auto firstPile = [&h] { return h.Column(1).Count() > 0 ? 1 : 2; };
 
-    // Disturb the scene as play would.
-    for (int p = 1; p <= 3; ++p) {
-        auto& bricks = h.Column(p).Bricks;
-        if (!bricks.empty()) {
-            h.LostBricks.push_back(std::move(bricks.back()));
-            bricks.pop_back();
-            break;
-        }
-    }
-    h.CranePos = 9;
-    h.HookLowered = true;
+    // Disturb the scene as play would: a crate in the right hold, one lost at sea and the
+    // hook down over the hold.
+    carryAtOnce(*t, firstPile(), 9);
+    h.MoveCrane(firstPile() - 1);
+    h.LowerHook();
+    QVERIFY(h.GrabBrick());
+    h.loseCarried();
+    h.RaiseHook();
+    h.MoveCrane(9 - h.CranePos());
+    h.LowerHook();
+    QCOMPARE(h.Tilt(), 1);
     t->hook.SetGrip(true);
-    h.SetTilt(1);
     scene.ImgHook.move(413, 250);
     scene.ImgBoat.move(300, 360);
     scene.ImgSnubber.setEnabled(false);
@@ -107,10 +107,10 @@ void TestStartup::restartLaysOutTheSameTaskAgain() {
 
     t->game.btRestartClick();
 
-    QCOMPARE(quayWeights(h), piles);
-    QVERIFY(h.LostBricks.empty());
-    QCOMPARE(h.CranePos, 1);
-    QVERIFY(!h.HookLowered);
+    QCOMPARE(quayWeights(t->world), piles);
+    QVERIFY(h.LostBricks().empty());
+    QCOMPARE(h.CranePos(), 1);
+    QVERIFY(!h.HookLowered());
     QVERIFY(!t->hook.Gripping());
     QCOMPARE(scene.ImgHook.currentFrame(), 0);
     QCOMPARE(h.Tilt(), 0);
@@ -135,26 +135,26 @@ void TestStartup::restartLaysOutTheSameTaskAgain() {
 void TestStartup::newTaskDuringAnActionWaitsForTheReset() {
     TestProgram t(3);
     const model::TTask before = t->game.CurrentTask;
-    const auto piles = quayWeights(t->harbour);
+    const auto piles = quayWeights(t->world);
     t->state.BusyDepth = 1;
     t->game.btNewTaskClick();
     QVERIFY(t->state.AbortRequested);
     QCOMPARE_NE(t->game.CurrentTask, before);
-    QCOMPARE(quayWeights(t->harbour), piles);
+    QCOMPARE(quayWeights(t->world), piles);
 
     t->state.BusyDepth = 0;
     t->game.ResetScene();
     QVERIFY(!t->state.AbortRequested);
-    QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);
+    QCOMPARE(quayWeights(t->world), t->game.CurrentTask.Piles);
 }
 
 void TestStartup::restartDuringAnActionOnlyAsksForIt() {
     TestProgram t;
-    t->harbour.CranePos = 4;
+    t->world.MoveCrane(3);
     t->state.BusyDepth = 2;
     t->game.btRestartClick();
     QVERIFY(t->state.AbortRequested);
-    QCOMPARE(t->harbour.CranePos, 4);
+    QCOMPARE(t->world.CranePos(), 4);
 }
 
 void TestStartup::ringRequestMakesANewTaskAtOnce() {
@@ -162,7 +162,7 @@ void TestStartup::ringRequestMakesANewTaskAtOnce() {
     const model::TTask before = t->game.CurrentTask;
     t->game.btNewTaskClick();
     QCOMPARE_NE(t->game.CurrentTask, before);
-    QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);
+    QCOMPARE(quayWeights(t->world), t->game.CurrentTask.Piles);
     QVERIFY(!t->state.AbortRequested);
 }
 

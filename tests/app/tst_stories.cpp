@@ -29,7 +29,7 @@ void TestStories::fullGameByKeyboardThenANewTaskFromTheRing() {
     t.carryByKeys(3, 9); // 3 to the right
     t.carryByKeys(1, 5); // 2 to the left
     t.carryByKeys(1, 6); // 1 to the left
-    QVERIFY(t->harbour.Balanced());
+    QVERIFY(t->world.Balanced());
     QVERIFY(t->fmMain.SnubberBlinkTimer.isEnabled());
     t.key(Qt::Key_Return); // in port: the bollard sends the ship off
     QVERIFY(!t->state.InPort);
@@ -39,7 +39,7 @@ void TestStories::fullGameByKeyboardThenANewTaskFromTheRing() {
     t.click(t->fmMain.scene.ImgRing);
     QVERIFY(t->state.InPort);
     QCOMPARE_NE(t->game.CurrentTask, done);
-    QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);
+    QCOMPARE(quayWeights(t->world), t->game.CurrentTask.Piles);
     QVERIFY(!t->balloon.IsShown());
     QCOMPARE(t->state.BusyDepth, 0);
 }
@@ -66,7 +66,7 @@ void TestStories::fullGameByARecordedProgram() {
                        {cmdRelease, 0},
                        {cmdUp, 0}});
     QCOMPARE(t->fmScript->store().count(), 18);
-    QCOMPARE(t->harbour.CranePos, 1); // recording moves nothing
+    QCOMPARE(t->world.CranePos(), 1); // recording moves nothing
 
     t.dismissEvery(30000);
     t.click(s.btExecScript);
@@ -85,12 +85,12 @@ void TestStories::capsizeThenEnterStartsAgain() {
     t.carryByKeys(1, 11);
     t.click(t->fmMain.scene.ImgSnubber);
     QVERIFY(!t->state.InPort);
-    QCOMPARE(t->harbour.Tilt(), -2);
+    QCOMPARE(t->world.Tilt(), -2);
     QCOMPARE(t->balloon.Text(),
              QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."));
     t.key(Qt::Key_Return);
     QVERIFY(t->state.InPort);
-    QCOMPARE(quayWeights(t->harbour),
+    QCOMPARE(quayWeights(t->world),
              (std::array<std::vector<int>, 3>{std::vector<int>{1, 2}, {}, {}}));
     QVERIFY(!t->balloon.IsShown());
 }
@@ -100,7 +100,7 @@ void TestStories::bricksLostInTheSeaAndTheFunnelThenRestart() {
     t.layOut({std::vector<int>{1, 2, 3}, {}, {}});
     t.carryByKeys(1, 4); // over the sea
     t.carryByKeys(1, 8); // into the funnel
-    QCOMPARE(t->harbour.LostBricks.size(), std::size_t(2));
+    QCOMPARE(t->world.LostBricks().size(), std::size_t(2));
     QVERIFY(t->fmMain.scene.btRestart.font().bold());
     QCOMPARE(t->fmMain.scene.ImgTube.currentFrame(), 0);
     QString told;
@@ -110,8 +110,8 @@ void TestStories::bricksLostInTheSeaAndTheFunnelThenRestart() {
     QCOMPARE(told, QStringLiteral("Не всі вантажі завантажено!"));
     QCOMPARE(t->state.BusyDepth, 0);
     t.click(t->fmMain.scene.btRestart);
-    QVERIFY(t->harbour.LostBricks.empty());
-    QCOMPARE(t->harbour.CountBricks(1, 1), 3);
+    QVERIFY(t->world.LostBricks().empty());
+    QCOMPARE(t->world.CountBricks(1, 1), 3);
     QVERIFY(!t->fmMain.scene.btRestart.font().bold());
 }
 
@@ -123,11 +123,11 @@ void TestStories::restartAndNewTaskInTheMiddleOfThings() {
     t.clock.schedule(40, [&] { t.click(s.btRestart); });
     t.key(Qt::Key_Right);
     t.key(Qt::Key_Right);
-    QCOMPARE(t->harbour.CranePos, 2);
+    QCOMPARE(t->world.CranePos(), 2);
     t.clock.schedule(40, [&] { t.click(s.ImgRing); });
     t.key(Qt::Key_Down);
-    QVERIFY(!t->harbour.HookLowered);
-    QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);
+    QVERIFY(!t->world.HookLowered());
+    QCOMPARE(quayWeights(t->world), t->game.CurrentTask.Piles);
 
     // In the middle of a departure.
     t.layOut({std::vector<int>{2, 2}, {}, {}});

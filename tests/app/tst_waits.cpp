@@ -39,8 +39,8 @@ void compareHookWithModel(TestProgram& t) {
     const auto& hook = t->fmMain.scene.ImgHook;
     const auto& places = t->fmMain.places;
     QCOMPARE(hook.left(),
-             (t->harbour.CranePos - 1) * harbour::Harbour::kColumnPitch + places.HookOriginLeft);
-    if (!t->harbour.HookLowered) {
+             (t->world.CranePos() - 1) * harbour::Harbour::kColumnPitch + places.HookOriginLeft);
+    if (!t->world.HookLowered()) {
         QCOMPARE(hook.top(), places.HookOriginTop);
     }
     QCOMPARE(hook.currentFrame(), t->hook.Gripping() ? hook.picture().frameCount() - 1 : 0);
@@ -74,8 +74,8 @@ void loadTwo(TestProgram& t, int left, int right) {
                                                                     {cmdUp, 0}}) {
         t->crane.DoCommand(code, arg);
     }
-    QVERIFY(t->harbour.AllLoaded());
-    QCOMPARE(t->harbour.CranePos, 10);
+    QVERIFY(t->world.AllLoaded());
+    QCOMPARE(t->world.CranePos(), 10);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void loadTwo(TestProgram& t, int left, int right) {
 void TestWaits::enterWithTheParametersDuringTheFirstCommandRestartsAfterItsStep() {
     TestProgram t;
     auto& s = t->fmMain.scene;
-    const auto piles = quayWeights(t->harbour);
+    const auto piles = quayWeights(t->world);
     for (int i = 1; i < 13; ++i) {
         t.click(s.btIncRStep);
     }
@@ -97,8 +97,8 @@ void TestWaits::enterWithTheParametersDuringTheFirstCommandRestartsAfterItsStep(
     settle(t);
 
     QVERIFY(!t->fmParams->isVisible()); // a key on the main window closes the panel
-    QCOMPARE(t->harbour.CranePos, 1);
-    QCOMPARE(quayWeights(t->harbour), piles);
+    QCOMPARE(t->world.CranePos(), 1);
+    QCOMPARE(quayWeights(t->world), piles);
     QVERIFY(!t->state.AbortRequested);
     compareHookWithModel(t);
 
@@ -108,9 +108,9 @@ void TestWaits::enterWithTheParametersDuringTheFirstCommandRestartsAfterItsStep(
     settle(t);
     t.keyLater(0, Qt::Key_Space, 50);
     settle(t);
-    QVERIFY(t->harbour.Carried);
-    QCOMPARE(t->harbour.Carried->Weight, piles.at(0).back());
-    QCOMPARE(t->harbour.Carried->geometry().topLeft(),
+    QVERIFY(t->world.Carried());
+    QCOMPARE(t->world.Carried()->weight, piles.at(0).back());
+    QCOMPARE(t->harbour.carriedPicture()->geometry().topLeft(),
              s.ImgHook.geometry().topLeft() + QPoint(crane::Hook::kCarryX, crane::Hook::kCarryY));
     compareHookWithModel(t);
 }
@@ -135,7 +135,7 @@ void TestWaits::restartThatClosesAMessageIsCarriedOutAtOnce() {
     settle(t);
     t.keyLater(0, Qt::Key_Right, 40);
     settle(t);
-    QCOMPARE(t->harbour.CranePos, 3);
+    QCOMPARE(t->world.CranePos(), 3);
 
     QString shown;
     t.clock.schedule(100, [&] { shown = t->balloon.Text(); });
@@ -149,14 +149,14 @@ void TestWaits::restartThatClosesAMessageIsCarriedOutAtOnce() {
     QVERIFY(!t->balloon.IsShown());
     QCOMPARE(t->state.BusyDepth, 0);
     QVERIFY(!t->state.AbortRequested);
-    QCOMPARE(t->harbour.CranePos, 1);
-    QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);
+    QCOMPARE(t->world.CranePos(), 1);
+    QCOMPARE(quayWeights(t->world), t->game.CurrentTask.Piles);
     compareHookWithModel(t);
 
     // The next command is carried out whole, with no reset inside it.
     t.keyLater(0, Qt::Key_Right, 40);
     settle(t);
-    QCOMPARE(t->harbour.CranePos, 2);
+    QCOMPARE(t->world.CranePos(), 2);
     compareHookWithModel(t);
 }
 
@@ -193,12 +193,12 @@ void TestWaits::heldStopButtonNeverStartsTheProgramAgain() {
         if (t->balloon.IsShown() && pressed && t.clock.ticks() > releasedAt + 100) {
             QTest::mouseClick(t->fmMain.windowHandle(), Qt::RightButton, {}, TestProgram::kSky);
         }
-        everLowered = everLowered || t->harbour.HookLowered;
+        everLowered = everLowered || t->world.HookLowered();
         if (t->fmScript->lbScript->itemIndex() == 1 && t->state.Running) {
             starts += t->state.ProgramFinished ? 0 : 1;
         }
         const bool due = duringTheError ? t->balloon.IsShown()
-                                        : t->harbour.CranePos == 14 && s.ImgHook.left() < 600;
+                                        : t->world.CranePos() == 14 && s.ImgHook.left() < 600;
         if (!pressed && due) {
             pressed = true;
             releasedAt = t.clock.ticks() + static_cast<std::uint32_t>(heldMs);
@@ -267,7 +267,7 @@ void TestWaits::resetDuringTheGripsOpeningShowsItOpen() {
     }
     t->crane.DoCommand(cmdRight, 3);
     t->crane.DoCommand(cmdDown, 0);
-    QCOMPARE(t->harbour.CranePos, 4);
+    QCOMPARE(t->world.CranePos(), 4);
     QVERIFY(t->hook.Gripping());
 
     int frameAtTheRequest = -1;
@@ -317,7 +317,7 @@ void TestWaits::voyageStartedWhileTheHookLowersIsNotUndone() {
 
     QVERIFY(loweringWhenItLeft);
     QVERIFY(!t->state.InPort);
-    QVERIFY(t->harbour.HookLowered);
+    QVERIFY(t->world.HookLowered());
     QVERIFY(!t->fmMain.SnubberBlinkTimer.isEnabled());
     QCOMPARE(s.ImgSnubber.currentFrame(), 2);
     if (balanced) {
@@ -326,12 +326,12 @@ void TestWaits::voyageStartedWhileTheHookLowersIsNotUndone() {
         // The crates sailed with the ship.
         const int shift = s.ImgBoat.left() - t->fmMain.places.BoatOriginLeft;
         for (const int c : {6, 10}) {
-            const auto& crate = *t->harbour.Column(c).Bricks.front();
-            QCOMPARE(crate.left(), t->harbour.BrickPlace(c, 0).x() + shift);
+            const auto& crate = t->harbour.picture(t->world.Column(c).Bricks.front().id);
+            QCOMPARE(crate.left(), t->harbour.brickPlace(c, 0).x() + shift);
         }
         QCOMPARE(t->balloon.Text(), QStringLiteral("Вітаю!\rКорабель вирушив з порту."));
     } else {
-        QCOMPARE(t->harbour.Tilt(), 2);
+        QCOMPARE(t->world.Tilt(), 2);
         QCOMPARE(s.ImgBoat.currentFrame(), 4);
         // Sunk in 2-pixel steps down to the waterline strip's bottom edge.
         const int below =
@@ -406,7 +406,7 @@ void TestWaits::liftingACrateOutLightensTheShipBeforeTheHookMoves() {
     t.keyLater(0, Qt::Key_Space, 40);
     settle(t, 1000);
     const int loadedTop = s.ImgBoat.top();
-    QCOMPARE(t->harbour.Tilt(), 0);
+    QCOMPARE(t->world.Tilt(), 0);
     QVERIFY(t->fmMain.SnubberBlinkTimer.isEnabled());
 
     const int hookTop = s.ImgHook.top();
@@ -417,7 +417,7 @@ void TestWaits::liftingACrateOutLightensTheShipBeforeTheHookMoves() {
     t.clock.schedule(1, [&] {
         hookTopAtFirstLook = s.ImgHook.top();
         boatTopAtFirstLook = s.ImgBoat.top();
-        tiltAtFirstLook = t->harbour.Tilt();
+        tiltAtFirstLook = t->world.Tilt();
         blinkingAtFirstLook = t->fmMain.SnubberBlinkTimer.isEnabled();
     });
     t.keyLater(0, Qt::Key_Up, 40);

@@ -346,7 +346,7 @@ void TestSceneLayout::ringCentreAnswersThePointer() {
     t.clock.advance(300);
     QTest::mouseRelease(&t->fmMain, Qt::LeftButton, {}, origin + centre);
     QCOMPARE_NE(t->game.CurrentTask, before);
-    QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);
+    QCOMPARE(quayWeights(t->world), t->game.CurrentTask.Piles);
 }
 
 QTEST_MAIN(TestSceneLayout)

@@ -28,7 +28,7 @@ QString commandMessage(TestProgram& t, int code, int arg = 0) {
 
 // Brings the crane over a column with the hook raised.
 void moveTo(TestProgram& t, int position) {
-    const int from = t->harbour.CranePos;
+    const int from = t->world.CranePos();
     if (position > from) {
         t->crane.DoCommand(cmdRight, position - from);
     } else if (position < from) {
@@ -99,11 +99,11 @@ void TestCommands::refusalsExplainThemselves() {
         QCOMPARE(commandMessage(t, c, a), QString());
     }
     t->controlPanel.SetSceneUntouched(true);
-    const int position = t->harbour.CranePos;
+    const int position = t->world.CranePos();
     const QRect hook = t->fmMain.scene.ImgHook.geometry();
     QCOMPARE(commandMessage(t, code, arg), QStringLiteral("Помилка! \r") + message);
     QVERIFY(!t->balloon.IsShown());
-    QCOMPARE(t->harbour.CranePos, position);
+    QCOMPARE(t->world.CranePos(), position);
     QCOMPARE(t->fmMain.scene.ImgHook.geometry(), hook);
     QVERIFY(t->controlPanel.SceneUntouched()); // a refusal is no move
     QCOMPARE(t->state.BusyDepth, 0);
@@ -112,14 +112,14 @@ void TestCommands::refusalsExplainThemselves() {
 void TestCommands::movesReachTheBounds() {
     TestProgram t;
     moveTo(t, 10);
-    QCOMPARE(t->harbour.CranePos, 10);
+    QCOMPARE(t->world.CranePos(), 10);
     QCOMPARE(commandMessage(t, cmdRight, 4), QString());
-    QCOMPARE(t->harbour.CranePos, 14);
+    QCOMPARE(t->world.CranePos(), 14);
     QCOMPARE(t->fmMain.scene.ImgHook.left(), 13 * 50 + 13);
     QCOMPARE(t->fmMain.scene.ImgCarriage.left(), 13 * 50 + 13 + 14);
     moveTo(t, 3);
     QCOMPARE(commandMessage(t, cmdLeft, 2), QString());
-    QCOMPARE(t->harbour.CranePos, 1);
+    QCOMPARE(t->world.CranePos(), 1);
     QCOMPARE(t->fmMain.scene.ImgHook.geometry().topLeft(), QPoint(13, 88));
 }
 
@@ -131,11 +131,12 @@ void TestCommands::loweringStopsWhereTheBrickWillStand() {
     t->crane.DoCommand(cmdUp, 0);
     t->crane.DoCommand(cmdRight, 1);
     t->crane.DoCommand(cmdDown, 0);
-    const auto& carried = *t->harbour.Carried;
+    const auto& carried = *t->harbour.carriedPicture();
     QCOMPARE(carried.top() + carried.height(), 387 - 108);
     t->crane.DoCommand(cmdRelease, 0);
-    QCOMPARE(t->harbour.Column(2).Count(), 4);
-    QCOMPARE(t->harbour.Column(2).Bricks.back()->geometry().topLeft(), t->harbour.BrickPlace(2, 3));
+    QCOMPARE(t->world.Column(2).Count(), 4);
+    QCOMPARE(t->harbour.picture(t->world.Column(2).Bricks.back().id).geometry().topLeft(),
+             t->harbour.brickPlace(2, 3));
     QVERIFY(!t->hook.Gripping());
 }
 
@@ -158,7 +159,7 @@ void TestCommands::bricksChangeColumnsAndSettleTheShip() {
     t.layOut({std::vector<int>{3}, {3}, {}});
     auto& boat = t->fmMain.scene.ImgBoat;
     for (const int hold : {5, 11}) {
-        const int from = t->harbour.Column(1).Count() > 0 ? 1 : 2;
+        const int from = t->world.Column(1).Count() > 0 ? 1 : 2;
         moveTo(t, from);
         t->crane.DoCommand(cmdDown, 0);
         t->crane.DoCommand(cmdGrab, 0);
@@ -169,16 +170,16 @@ void TestCommands::bricksChangeColumnsAndSettleTheShip() {
         t->crane.DoCommand(cmdRelease, 0);
         t->crane.DoCommand(cmdUp, 0);
         if (hold == 5) {
-            QCOMPARE(t->harbour.Tilt(), -1);
+            QCOMPARE(t->world.Tilt(), -1);
             QCOMPARE(boat.currentFrame(), 1);
             QCOMPARE(boat.top(), 342);
         }
     }
-    QCOMPARE(t->harbour.Tilt(), 0);
+    QCOMPARE(t->world.Tilt(), 0);
     QCOMPARE(boat.top(), 346);
-    QVERIFY(t->harbour.Balanced());
+    QVERIFY(t->world.Balanced());
     QVERIFY(t->fmMain.SnubberBlinkTimer.isEnabled());
-    const auto& brick = *t->harbour.Column(11).Bricks.front();
+    const auto& brick = t->harbour.picture(t->world.Column(11).Bricks.front().id);
     QCOMPARE(brick.geometry().topLeft(), QPoint(539, 346 + 30 - 39));
 }
 
@@ -198,9 +199,9 @@ void TestCommands::releaseInTheAirLosesTheBrick() {
     t->crane.DoCommand(cmdUp, 0);
     moveTo(t, over);
     QCOMPARE(commandMessage(t, cmdRelease), QString());
-    QVERIFY(!t->harbour.Carried);
-    QCOMPARE(t->harbour.LostBricks.size(), std::size_t(1));
-    QCOMPARE(t->harbour.CountBricks(1, 14), 2);
+    QVERIFY(!t->world.Carried());
+    QCOMPARE(t->world.LostBricks().size(), std::size_t(1));
+    QCOMPARE(t->world.CountBricks(1, 14), 2);
     QVERIFY(t->fmMain.scene.btRestart.font().bold());
     QCOMPARE(t->state.BusyDepth, 0);
 }
@@ -220,32 +221,32 @@ void TestCommands::commandDuringAnAnimationDoesNothing() {
     t.clock.schedule(30, [&t] { t->crane.DoCommand(cmdDown, 0); });
     t.clock.schedule(60, [&t] { t->crane.DoCommand(cmdRight, 9); });
     t->crane.DoCommand(cmdRight, 3);
-    QCOMPARE(t->harbour.CranePos, 4);
-    QVERIFY(!t->harbour.HookLowered);
+    QCOMPARE(t->world.CranePos(), 4);
+    QVERIFY(!t->world.HookLowered());
     QCOMPARE(t->fmMain.scene.ImgHook.geometry().topLeft(), QPoint(163, 88));
     QCOMPARE(t->state.BusyDepth, 0);
 }
 
 void TestCommands::restartDuringACommandResetsAfterItsStep() {
     TestProgram t;
-    const auto piles = quayWeights(t->harbour);
+    const auto piles = quayWeights(t->world);
     t.clock.schedule(60, [&t] { t->game.btRestartClick(); });
     const auto start = t.clock.ticks();
     t->crane.DoCommand(cmdRight, 10);
     QVERIFY(t.clock.ticks() - start < 100);
-    QCOMPARE(t->harbour.CranePos, 1);
+    QCOMPARE(t->world.CranePos(), 1);
     QCOMPARE(t->fmMain.scene.ImgHook.geometry().topLeft(), QPoint(13, 88));
     QVERIFY(!t->state.AbortRequested);
     QVERIFY(t->controlPanel.SceneUntouched());
-    QCOMPARE(quayWeights(t->harbour), piles);
+    QCOMPARE(quayWeights(t->world), piles);
 
     // A new task asked for during a grab is laid out as soon as the grip has closed.
     t->crane.DoCommand(cmdDown, 0);
     t.clock.schedule(15, [&t] { t->game.btNewTaskClick(); });
     t->crane.DoCommand(cmdGrab, 0);
-    QVERIFY(!t->harbour.Carried);
-    QVERIFY(!t->harbour.HookLowered);
-    QCOMPARE(quayWeights(t->harbour), t->game.CurrentTask.Piles);
+    QVERIFY(!t->world.Carried());
+    QVERIFY(!t->world.HookLowered());
+    QCOMPARE(quayWeights(t->world), t->game.CurrentTask.Piles);
     QCOMPARE(t->state.BusyDepth, 0);
 }
 
@@ -255,7 +256,7 @@ void TestCommands::restartAskedWhileAnErrorWaitsIsNotLost() {
     t.clickLater(50, t->fmMain.scene.btRestart.geometry().center());
     t->crane.DoCommand(cmdUp, 0); // refused; the click on the restart button closes the message
     QVERIFY(!t->balloon.IsShown());
-    QCOMPARE(t->harbour.CranePos, 1);
+    QCOMPARE(t->world.CranePos(), 1);
     QVERIFY(!t->state.AbortRequested);
 }
 

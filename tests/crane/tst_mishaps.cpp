@@ -60,11 +60,11 @@ void TestMishaps::brickLostInTheSeaFloatsWithoutItsWeight() {
         TestProgram t(seed);
         t.layOut({std::vector<int>{7}, {3, 4}, {}});
         carryOver(t, 13, false);
-        const int left = t->harbour.Carried->left();
+        const int left = t->harbour.carriedPicture()->left();
         t->crane.DoCommand(cmdRelease, 0);
 
-        QCOMPARE(t->harbour.LostBricks.size(), std::size_t(1));
-        const harbour::TBrick& lost = *t->harbour.LostBricks.front();
+        QCOMPARE(t->world.LostBricks().size(), std::size_t(1));
+        const harbour::TBrick& lost = t->harbour.picture(t->world.LostBricks().front().id);
         QVERIFY(lost.isVisible());
         QCOMPARE(lost.left(), left); // a plain drop falls straight down
         const int bottom = lost.top() + lost.height();
@@ -74,7 +74,7 @@ void TestMishaps::brickLostInTheSeaFloatsWithoutItsWeight() {
         QVERIFY(!floating.isVisible());
         QCOMPARE(floating.currentFrame(), 0);
         QVERIFY(!t->fmMain.scene.ImgSplash.isVisible());
-        QVERIFY(!t->harbour.AllLoaded());
+        QVERIFY(!t->world.AllLoaded());
         QCOMPARE(t->state.BusyDepth, 0);
         // Bricks made later show the whole crate again.
         QCOMPARE(t->harbour.NewBrick(1)->picture().frameImage(0).pixelColor(20, 3),
@@ -88,13 +88,13 @@ void TestMishaps::funnelThrowsTheBrickIntoTheSea() {
         TestProgram t(seed);
         t.layOut({std::vector<int>{2}, {1, 1}, {}});
         carryOver(t, 8, true);
-        const int left = t->harbour.Carried->left();
+        const int left = t->harbour.carriedPicture()->left();
         const int tubeTop = t->fmMain.scene.ImgTube.top();
         t->crane.DoCommand(cmdRelease, 0);
 
-        QVERIFY(!t->harbour.Carried);
-        QCOMPARE(t->harbour.LostBricks.size(), std::size_t(1));
-        QCOMPARE(t->harbour.CountBricks(5, 11), 0);
+        QVERIFY(!t->world.Carried());
+        QCOMPARE(t->world.LostBricks().size(), std::size_t(1));
+        QCOMPARE(t->world.CountBricks(5, 11), 0);
         QCOMPARE(t->fmMain.scene.ImgTube.currentFrame(), 0);
         // It fell into the mouth until its top passed the funnel's, then flew out sideways.
         int top = t->fmMain.scene.ImgHook.top() + 45;
@@ -102,7 +102,7 @@ void TestMishaps::funnelThrowsTheBrickIntoTheSea() {
             top += v;
         }
         const int steps = thrownSteps(top);
-        const int shift = t->harbour.LostBricks.front()->left() - left;
+        const int shift = t->harbour.picture(t->world.LostBricks().front().id).left() - left;
         QCOMPARE(shift % steps, 0);
         const int dx = shift / steps;
         QVERIFY2(std::abs(dx) >= 1 && std::abs(dx) <= 4, qPrintable(QString::number(dx)));
@@ -124,12 +124,12 @@ void TestMishaps::capsizeHeelsToTheHeavierSide() {
     TestProgram t;
     t.layOut({std::vector<int>{2, 1}, {}, {}}); // the top brick (1) goes first
     load(t, holds);
-    QVERIFY(t->harbour.AllLoaded());
-    QVERIFY(!t->harbour.Balanced());
+    QVERIFY(t->world.AllLoaded());
+    QVERIFY(!t->world.Balanced());
     auto& scene = t->fmMain.scene;
     t.run([&t] { t->mishaps.Capsize(); });
     QCOMPARE(scene.ImgBoat.currentFrame(), frame);
-    QCOMPARE(t->harbour.Tilt(), frame == 4 ? 2 : -2);
+    QCOMPARE(t->world.Tilt(), frame == 4 ? 2 : -2);
     // It sinks in 2-pixel steps until its bottom edge meets the waterline strip's.
     const int sunk = scene.ImgBoat.top() + scene.ImgBoat.height() -
                      (scene.ImgWaves.top() + scene.ImgWaves.height());
@@ -143,8 +143,8 @@ void TestMishaps::capsizeHeelsToTheHeavierSide() {
              QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."));
     // The cargo went down with the ship, on the steeper floors.
     for (const int hold : holds) {
-        QCOMPARE(t->harbour.Column(hold).Bricks.front()->geometry().topLeft(),
-                 t->harbour.BrickPlace(hold, 0));
+        QCOMPARE(t->harbour.picture(t->world.Column(hold).Bricks.front().id).geometry().topLeft(),
+                 t->harbour.brickPlace(hold, 0));
     }
     QCOMPARE(t->state.BusyDepth, 0);
     QVERIFY(t->loop.hints().isOn());
@@ -154,7 +154,7 @@ void TestMishaps::departureSailsAwayAndTheRingBlinks() {
     TestProgram t;
     t.layOut({std::vector<int>{3, 3}, {}, {}});
     load(t, {5, 10});
-    QVERIFY(t->harbour.Balanced());
+    QVERIFY(t->world.Balanced());
     auto& scene = t->fmMain.scene;
     bool hintsDuring = true;
     t.clock.schedule(200, [&] { hintsDuring = t->loop.hints().isOn(); });
@@ -164,7 +164,8 @@ void TestMishaps::departureSailsAwayAndTheRingBlinks() {
     QVERIFY(scene.ImgBoat.left() >= 803);
     QCOMPARE(scene.ImgWaves.left(), scene.ImgBoat.left());
     QCOMPARE(scene.ImgTube.left(), scene.ImgBoat.left() + 157);
-    QCOMPARE(t->harbour.Column(10).Bricks.front()->left(), 489 + scene.ImgBoat.left() - 210);
+    QCOMPARE(t->harbour.picture(t->world.Column(10).Bricks.front().id).left(),
+             489 + scene.ImgBoat.left() - 210);
     QCOMPARE(t->balloon.Text(), QStringLiteral("Вітаю!\rКорабель вирушив з порту."));
     QVERIFY(t->fmMain.RingBlinkTimer.isEnabled());
     const int ring = scene.ImgRing.currentFrame();
@@ -202,7 +203,7 @@ void TestMishaps::restartDuringAVoyageResetsQuietly() {
     QVERIFY(!t->fmMain.RingBlinkTimer.isEnabled());
     QCOMPARE(t->state.BusyDepth, 0);
     QVERIFY(t->loop.hints().isOn());
-    QCOMPARE(t->harbour.CountBricks(1, 3), 2);
+    QCOMPARE(t->world.CountBricks(1, 3), 2);
 }
 
 void TestMishaps::closingDuringAVoyageRestoresTheState() {

@@ -1,33 +1,13 @@
+#include "model/Columns.h"
 #include "support/TestProgram.h"
 
 #include <QTest>
+#include <cstdlib>
 
 using harbour::Harbour;
 using harbour::TBrick;
 
 namespace {
-
-// Moves the top brick of one column onto another, as the crane would.
-void moveTop(Harbour& harbour, int from, int to) {
-    auto& bricks = harbour.Column(from).Bricks;
-    auto brick = std::move(bricks.back());
-    bricks.pop_back();
-    harbour.PushBrick(std::move(brick), to);
-}
-
-// A task of the given quay piles, laid out on a fresh scene.
-void layOut(TestProgram& t, std::array<std::vector<int>, 3> piles) {
-    int count = 0;
-    int total = 0;
-    for (const auto& pile : piles) {
-        count += static_cast<int>(pile.size());
-        for (int w : pile) {
-            total += w;
-        }
-    }
-    t->game.CurrentTask = {total / 2, count, piles};
-    t->game.ResetScene();
-}
 
 int bricksOnScene(const platform::ControlHost& host) {
     int n = 0;
@@ -45,11 +25,9 @@ class TestHarbour : public QObject {
 private slots:
     void bricksStandAtTheirColumnAndSlot_data();
     void bricksStandAtTheirColumnAndSlot();
-    void sumsOverEmptyRangesAreZero();
-    void loadingAndBalance();
     void shipSettlesAndBlinksOnlyWhenBalanced();
     void sunkBricksStayHidden();
-    void everyBrickHasExactlyOneOwner();
+    void eachCrateHasOnePictureWhereverItGoes();
     void newBrickCarriesItsWeight();
 };
 
@@ -77,75 +55,59 @@ void TestHarbour::bricksStandAtTheirColumnAndSlot() {
     QFETCH(int, tilt);
     QFETCH(QPoint, place);
     TestProgram t;
-    layOut(t, {std::vector<int>{}, {}, {}});
-    for (int i = 0; i <= slot; ++i) {
-        t->harbour.PushBrick(t->harbour.NewBrick(i + 1), position);
+    // Light crates stacked in the column, and a counterweight: as heavy as they are in the
+    // mirrored hold to keep the ship level, or heavy in a hold on the side it heels to.
+    const int load = slot + 1;
+    t.layOut({std::vector<int>(static_cast<std::size_t>(load), 1), {tilt == 0 ? load : 50}, {}});
+    for (int i = 0; i < load && position != 1; ++i) {
+        carryAtOnce(*t, 1, position);
     }
-    t->harbour.SetTilt(tilt);
+    if (tilt != 0) {
+        carryAtOnce(*t, 2, tilt > 0 ? (position == 9 ? 10 : 9) : (position == 5 ? 6 : 5));
+    } else if (model::IsHold(position)) {
+        carryAtOnce(*t, 2, 16 - position);
+    }
+    if (std::abs(tilt) == 2) {
+        t->world.Capsize();
+    }
+    QCOMPARE(t->world.Tilt(), tilt);
+    // Measured against the ship at its empty berth.
+    t->fmMain.scene.ImgBoat.setTop(t->fmMain.places.BoatOriginTop);
     t->harbour.LayoutBricks();
-    QCOMPARE(t->harbour.BrickPlace(position, slot), place);
-    QCOMPARE(t->harbour.Column(position).Bricks.back()->geometry().topLeft(), place);
-}
-
-void TestHarbour::sumsOverEmptyRangesAreZero() {
-    TestProgram t;
-    layOut(t, {std::vector<int>{3, 4}, {5}, {}});
-    QCOMPARE(t->harbour.WeightSum(1, 3), 12);
-    QCOMPARE(t->harbour.CountBricks(1, 3), 3);
-    QCOMPARE(t->harbour.WeightSum(3, 2), 0);
-    QCOMPARE(t->harbour.CountBricks(3, 1), 0);
-    QCOMPARE(t->harbour.WeightSum(3, 3), 0);
-}
-
-void TestHarbour::loadingAndBalance() {
-    TestProgram t;
-    Harbour& h = t->harbour;
-    layOut(t, {std::vector<int>{2, 3}, {5}, {}});
-    QVERIFY(!h.AllLoaded());
-    moveTop(h, 1, 5); // 3 on the left
-    moveTop(h, 1, 6); // 2 on the left
-    QVERIFY(!h.AllLoaded());
-    QVERIFY(!h.Balanced());
-    moveTop(h, 2, 10); // 5 on the right
-    QVERIFY(h.AllLoaded());
-    QVERIFY(h.Balanced());
-    moveTop(h, 6, 9); // 3 left, 7 right
-    QVERIFY(h.AllLoaded());
-    QVERIFY(!h.Balanced());
+    QCOMPARE(t->harbour.brickPlace(position, slot), place);
+    const model::Crate& top = t->world.Column(position).Bricks.back();
+    QCOMPARE(t->harbour.picture(top.id).geometry().topLeft(), place);
 }
 
 void TestHarbour::shipSettlesAndBlinksOnlyWhenBalanced() {
     TestProgram t;
-    Harbour& h = t->harbour;
     auto& scene = t->fmMain.scene;
-    layOut(t, {std::vector<int>{2, 2}, {4}, {}});
+    t.layOut({std::vector<int>{2, 2}, {4}, {}});
 
-    moveTop(h, 1, 5);
-    moveTop(h, 1, 9);
-    h.Rebalance();
+    carryAtOnce(*t, 1, 5);
+    carryAtOnce(*t, 1, 9);
     // Equal holds with cargo still on the quay: level, but not ready to sail.
-    QCOMPARE(h.Tilt(), 0);
+    QCOMPARE(t->world.Tilt(), 0);
     QCOMPARE(scene.ImgBoat.currentFrame(), 0);
     QCOMPARE(scene.ImgBoat.top(), 338 + 8);
     QCOMPARE(scene.ImgTube.top(), scene.ImgBoat.top() - 90);
     QVERIFY(!t->fmMain.SnubberBlinkTimer.isEnabled());
 
-    moveTop(h, 2, 10);
-    h.Rebalance();
-    QCOMPARE(h.Tilt(), 1);
+    carryAtOnce(*t, 2, 10);
+    QCOMPARE(t->world.Tilt(), 1);
     QCOMPARE(scene.ImgBoat.currentFrame(), 3);
     QCOMPARE(scene.ImgBoat.top(), 338 + 12);
     QCOMPARE(scene.ImgTube.top(), 338 + 12 - 90);
     QVERIFY(!t->fmMain.SnubberBlinkTimer.isEnabled());
 
-    moveTop(h, 9, 6); // 2 + 2 left, 4 right
-    h.Rebalance();
-    QCOMPARE(h.Tilt(), 0);
-    QVERIFY(h.Balanced());
+    carryAtOnce(*t, 9, 6); // 2 + 2 left, 4 right
+    QCOMPARE(t->world.Tilt(), 0);
+    QCOMPARE(scene.ImgBoat.currentFrame(), 0);
+    QVERIFY(t->world.Balanced());
     QVERIFY(t->fmMain.SnubberBlinkTimer.isEnabled());
 
     t->state.Running = true;
-    h.Rebalance();
+    t->harbour.Rebalance();
     QVERIFY(!t->fmMain.SnubberBlinkTimer.isEnabled());
 }
 
@@ -153,10 +115,10 @@ void TestHarbour::sunkBricksStayHidden() {
     TestProgram t;
     Harbour& h = t->harbour;
     auto& boat = t->fmMain.scene.ImgBoat;
-    layOut(t, {std::vector<int>{1}, {1}, {}});
-    moveTop(h, 1, 5);
-    moveTop(h, 2, 11);
-    TBrick& brick = *h.Column(5).Bricks.front();
+    t.layOut({std::vector<int>{1}, {1}, {}});
+    carryAtOnce(*t, 1, 5);
+    carryAtOnce(*t, 2, 11);
+    TBrick& brick = h.picture(t->world.Column(5).Bricks.front().id);
 
     // The waves' top is 461: a brick whose top lies 20 below it is still above water.
     boat.setTop(490);
@@ -173,27 +135,33 @@ void TestHarbour::sunkBricksStayHidden() {
     QVERIFY(!brick.isVisible());
 }
 
-void TestHarbour::everyBrickHasExactlyOneOwner() {
+void TestHarbour::eachCrateHasOnePictureWhereverItGoes() {
     TestProgram t;
-    Harbour& h = t->harbour;
-    layOut(t, {std::vector<int>{1, 2}, {3}, {4, 5, 6}});
-    auto owned = [&h] {
-        return h.CountBricks(1, 14) + (h.Carried ? 1 : 0) + static_cast<int>(h.LostBricks.size());
-    };
-    QCOMPARE(h.TotalBricks, 6);
-    QCOMPARE(owned(), 6);
+    model::World& w = t->world;
+    t.layOut({std::vector<int>{1, 2}, {3}, {4, 5, 6}});
+    QCOMPARE(bricksOnScene(t->fmMain), 6);
+    const model::Crate top = w.Column(3).Bricks.back();
+    TBrick& topPicture = t->harbour.picture(top.id);
+    QCOMPARE(int(topPicture.Weight), 6);
+
+    // Taken up and lost at sea, the crate keeps its picture; nothing else changes.
+    w.MoveCrane(2);
+    w.LowerHook();
+    QVERIFY(w.GrabBrick());
+    QCOMPARE(t->harbour.carriedPicture(), &topPicture);
+    w.loseCarried();
+    QCOMPARE(&t->harbour.picture(w.LostBricks().front().id), &topPicture);
+    QVERIFY(t->harbour.carriedPicture() == nullptr);
     QCOMPARE(bricksOnScene(t->fmMain), 6);
 
-    auto& pile = h.Column(3).Bricks;
-    h.Carried = std::move(pile.back());
-    pile.pop_back();
-    h.LostBricks.push_back(std::move(pile.back()));
-    pile.pop_back();
-    QCOMPARE(owned(), 6);
+    // A new layout makes new pictures in place of the old ones.
+    t->game.ResetScene();
     QCOMPARE(bricksOnScene(t->fmMain), 6);
+    QCOMPARE(t->harbour.pictureCount(), 6);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, std::ignore = t->harbour.picture(top.id));
 
-    h.ClearScene();
-    QCOMPARE(owned(), 0);
+    w.ClearScene();
+    t->harbour.ClearScene();
     QCOMPARE(bricksOnScene(t->fmMain), 0);
 }
 

@@ -3,66 +3,45 @@
 #include "app/Program.h"
 #include "crane/Hook.h"
 #include "harbour/TBrick.h"
+#include "model/Columns.h"
 #include "model/Commands.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
 
 #include <set>
+#include <stdexcept>
 
 namespace {
 
-constexpr int kMostBricksInAColumn = 10;
-
-bool alwaysEmpty(int column) {
-    return column == 4 || column == 8 || column >= 12;
-}
-
+// Every crate of the world has its one picture on the main window, and every crate picture
+// there is a crate's.
 void checkBricks(app::Program& p, QStringList& broken) {
-    const harbour::Harbour& h = p.harbour;
-    std::set<const harbour::TBrick*> owned;
-    const auto own = [&](const harbour::TBrick* brick, const QString& owner) {
-        if (brick == nullptr) {
-            broken << QStringLiteral("%1 holds an empty brick slot").arg(owner);
-        } else if (!owned.insert(brick).second) {
-            broken << QStringLiteral("a brick of %1 has a second owner").arg(owner);
+    const model::World& w = p.world;
+    std::set<const harbour::TBrick*> pictures;
+    const auto pictured = [&](const model::Crate& crate, const QString& where) {
+        try {
+            pictures.insert(&p.harbour.picture(crate.id));
+        } catch (const std::out_of_range&) {
+            broken << QStringLiteral("the crate of weight %1 %2 has no picture")
+                          .arg(crate.weight)
+                          .arg(where);
         }
     };
-
-    int inColumns = 0;
     for (int c = 1; c <= model::kColumnCount; ++c) {
-        const harbour::TColumn& column = h.Column(c);
-        const QString owner = QStringLiteral("column %1").arg(c);
-        for (const auto& brick : column.Bricks) {
-            own(brick.get(), owner);
-        }
-        inColumns += column.Count();
-        if (column.Count() > kMostBricksInAColumn) {
-            broken << QStringLiteral("column %1 holds %2 bricks, more than %3")
-                          .arg(c)
-                          .arg(column.Count())
-                          .arg(kMostBricksInAColumn);
-        }
-        if (alwaysEmpty(c) && column.Count() != 0) {
-            broken << QStringLiteral("column %1, where no brick can stand, holds %2")
-                          .arg(c)
-                          .arg(column.Count());
+        for (const model::Crate& crate : w.Column(c).Bricks) {
+            pictured(crate, QStringLiteral("in column %1").arg(c));
         }
     }
-    if (h.Carried) {
-        own(h.Carried.get(), QStringLiteral("the hook"));
+    if (w.Carried()) {
+        pictured(*w.Carried(), QStringLiteral("on the hook"));
     }
-    for (const auto& brick : h.LostBricks) {
-        own(brick.get(), QStringLiteral("the lost bricks"));
+    for (const model::Crate& crate : w.LostBricks()) {
+        pictured(crate, QStringLiteral("lost at sea"));
     }
-    const int carried = h.Carried ? 1 : 0;
-    const auto lost = static_cast<int>(h.LostBricks.size());
-    if (inColumns + carried + lost != h.TotalBricks) {
-        broken << QStringLiteral("%1 bricks in the columns + %2 carried + %3 lost do not make "
-                                 "TotalBricks %4")
-                      .arg(inColumns)
-                      .arg(carried)
-                      .arg(lost)
-                      .arg(h.TotalBricks);
+    if (p.harbour.pictureCount() != static_cast<int>(pictures.size())) {
+        broken << QStringLiteral("the harbour keeps %1 crate pictures for %2 crates")
+                      .arg(p.harbour.pictureCount())
+                      .arg(pictures.size());
     }
 
     std::set<const harbour::TBrick*> onScene;
@@ -71,14 +50,11 @@ void checkBricks(app::Program& p, QStringList& broken) {
             onScene.insert(brick);
         }
     }
-    if (static_cast<int>(onScene.size()) != h.TotalBricks) {
-        broken << QStringLiteral("%1 brick controls on the main window for TotalBricks %2")
+    if (onScene != pictures) {
+        broken << QStringLiteral("%1 brick controls on the main window are not the pictures of "
+                                 "the %2 crates")
                       .arg(onScene.size())
-                      .arg(h.TotalBricks);
-    }
-    if (onScene != owned) {
-        broken << QStringLiteral("the brick controls on the main window are not the bricks the "
-                                 "harbour owns");
+                      .arg(pictures.size());
     }
 }
 
@@ -155,8 +131,8 @@ QString at(QPoint p) {
     return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
 }
 
-bool takenOutOfAHold(const harbour::Harbour& h) {
-    return h.HookLowered && h.Carried && model::IsHold(h.CranePos);
+bool takenOutOfAHold(const model::World& w) {
+    return w.HookLowered() && w.Carried() && model::IsHold(w.CranePos());
 }
 
 int shipFrameFor(int tilt) {
@@ -164,23 +140,23 @@ int shipFrameFor(int tilt) {
 }
 
 void checkHook(app::Program& p, QStringList& broken) {
-    const harbour::Harbour& h = p.harbour;
+    const model::World& h = p.world;
     const controls::Scene& scene = p.fmMain.scene;
     const auto& places = p.fmMain.places;
     const auto& hook = scene.ImgHook;
-    const int left = (h.CranePos - 1) * harbour::Harbour::kColumnPitch + places.HookOriginLeft;
+    const int left = (h.CranePos() - 1) * harbour::Harbour::kColumnPitch + places.HookOriginLeft;
     if (hook.left() != left) {
         broken << QStringLiteral("the hook is drawn at x %1, but CranePos %2 puts it at x %3")
                       .arg(hook.left())
-                      .arg(h.CranePos)
+                      .arg(h.CranePos())
                       .arg(left);
     }
-    if (!h.HookLowered && hook.top() != places.HookOriginTop) {
+    if (!h.HookLowered() && hook.top() != places.HookOriginTop) {
         broken << QStringLiteral("the raised hook is drawn at y %1, not %2")
                       .arg(hook.top())
                       .arg(places.HookOriginTop);
     }
-    if (h.HookLowered && hook.top() <= places.HookOriginTop) {
+    if (h.HookLowered() && hook.top() <= places.HookOriginTop) {
         broken << QStringLiteral("the lowered hook is drawn raised, at y %1").arg(hook.top());
     }
     const int frame = p.hook.Gripping() ? hook.frameCount() - 1 : 0;
@@ -197,13 +173,14 @@ void checkHook(app::Program& p, QStringList& broken) {
     }
     // A crate taken by the lowered hook stays where it stood until the hook moves: a ship
     // that settled under a crate let go just before may have carried it a little lower.
-    if (h.Carried && !h.HookLowered) {
+    const harbour::TBrick* carried = p.harbour.carriedPicture();
+    if (carried != nullptr && !h.HookLowered()) {
         const QPoint place =
             hook.geometry().topLeft() + QPoint(crane::Hook::kCarryX, crane::Hook::kCarryY);
-        if (h.Carried->geometry().topLeft() != place || !h.Carried->isVisible()) {
+        if (carried->geometry().topLeft() != place || !carried->isVisible()) {
             broken << QStringLiteral(
                           "the carried crate is drawn at %1, not hanging from the hook at %2")
-                          .arg(at(h.Carried->geometry().topLeft()))
+                          .arg(at(carried->geometry().topLeft()))
                           .arg(at(place));
         }
     }
@@ -211,18 +188,16 @@ void checkHook(app::Program& p, QStringList& broken) {
 
 void checkCrates(app::Program& p, QStringList& broken) {
     const harbour::Harbour& h = p.harbour;
+    const model::World& w = p.world;
     const controls::Scene& scene = p.fmMain.scene;
     const int waterline = scene.ImgWaves.top() + 20;
     // Crates in the holds sail with the ship; at the berth the shift is nothing.
     const int shipShift = scene.ImgBoat.left() - p.fmMain.places.BoatOriginLeft;
     for (int c = 1; c <= model::kColumnCount; ++c) {
-        const auto& bricks = h.Column(c).Bricks;
-        for (int slot = 0; slot < static_cast<int>(bricks.size()); ++slot) {
-            const harbour::TBrick* brick = bricks.at(static_cast<std::size_t>(slot)).get();
-            if (brick == nullptr) {
-                continue; // reported with the ownership
-            }
-            QPoint place = h.BrickPlace(c, slot);
+        const auto& crates = w.Column(c).Bricks;
+        for (int slot = 0; slot < static_cast<int>(crates.size()); ++slot) {
+            const harbour::TBrick* brick = &h.picture(crates.at(static_cast<std::size_t>(slot)).id);
+            QPoint place = h.brickPlace(c, slot);
             if (model::IsHold(c)) {
                 place.rx() += shipShift;
             }
@@ -232,7 +207,7 @@ void checkCrates(app::Program& p, QStringList& broken) {
                               .arg(slot)
                               .arg(c)
                               .arg(at(brick->geometry().topLeft()))
-                              .arg(at(h.BrickPlace(c, slot)));
+                              .arg(at(h.brickPlace(c, slot)));
             }
             // Only a sunk ship takes its crates under water, where they vanish.
             if (brick->isVisible() != (place.y() <= waterline)) {
@@ -244,19 +219,20 @@ void checkCrates(app::Program& p, QStringList& broken) {
             }
         }
     }
-    for (const auto& brick : h.LostBricks) {
-        const int bottom = brick->top() + brick->height();
-        if (!brick->isVisible() || bottom < 485 || bottom > 514) {
+    for (const model::Crate& crate : w.LostBricks()) {
+        const harbour::TBrick& brick = h.picture(crate.id);
+        const int bottom = brick.top() + brick.height();
+        if (!brick.isVisible() || bottom < 485 || bottom > 514) {
             broken << QStringLiteral("a lost crate is not floating: its bottom at y %1, %2")
                           .arg(bottom)
-                          .arg(brick->isVisible() ? QStringLiteral("shown")
-                                                  : QStringLiteral("hidden"));
+                          .arg(brick.isVisible() ? QStringLiteral("shown")
+                                                 : QStringLiteral("hidden"));
         }
     }
 }
 
 void checkShip(app::Program& p, QStringList& broken) {
-    const harbour::Harbour& h = p.harbour;
+    const model::World& h = p.world;
     const controls::Scene& scene = p.fmMain.scene;
     const auto& places = p.fmMain.places;
     const auto& boat = scene.ImgBoat;
@@ -302,7 +278,7 @@ void checkShip(app::Program& p, QStringList& broken) {
 
 // The bollard and the ring: blinking, cast off, lit only under the pointer, or at rest.
 void checkLights(app::Program& p, QStringList& broken) {
-    const harbour::Harbour& h = p.harbour;
+    const model::World& h = p.world;
     const controls::Scene& scene = p.fmMain.scene;
     const bool snubberBlinks = p.fmMain.SnubberBlinkTimer.isEnabled();
     const bool ringBlinks = p.fmMain.RingBlinkTimer.isEnabled();
@@ -402,13 +378,6 @@ QStringList brokenInvariants(app::Program& p, Moment moment) {
         return broken;
     }
     checkBricks(p, broken);
-    const harbour::Harbour& h = p.harbour;
-    if (h.CranePos < 1 || h.CranePos > model::kColumnCount) {
-        broken << QStringLiteral("CranePos %1 is outside 1..14").arg(h.CranePos);
-    }
-    if (h.Tilt() < -2 || h.Tilt() > 2) {
-        broken << QStringLiteral("Tilt %1 is outside -2..2").arg(h.Tilt());
-    }
     checkScript(p, broken);
     if (moment == Moment::AtTop) {
         checkNothingLeftOver(p, broken);

@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include "harbour/TBrick.h"
+#include "model/Columns.h"
 #include "model/Commands.h"
 #include "script/ScriptList.h"
 #include "script/ScrollBox.h"
@@ -49,17 +50,17 @@ struct Model {
     bool lowered = false;
     std::optional<int> carried;
 
-    static Model of(const harbour::Harbour& h) {
+    static Model of(const model::World& w) {
         Model m;
         for (int c = 1; c <= model::kColumnCount; ++c) {
-            for (const auto& brick : h.Column(c).Bricks) {
-                m.columns.at(static_cast<std::size_t>(c)).push_back(brick->Weight);
+            for (const model::Crate& crate : w.Column(c).Bricks) {
+                m.columns.at(static_cast<std::size_t>(c)).push_back(crate.weight);
             }
         }
-        m.pos = h.CranePos;
-        m.lowered = h.HookLowered;
-        if (h.Carried) {
-            m.carried = h.Carried->Weight;
+        m.pos = w.CranePos();
+        m.lowered = w.HookLowered();
+        if (w.Carried()) {
+            m.carried = w.Carried()->weight;
         }
         return m;
     }
@@ -886,7 +887,7 @@ void Monkey::deliverHeldKey(const Event& e) {
 void Monkey::deliverImpatience(const Event& e) {
     controls::Scene& scene = program().fmMain.scene;
     const app::Program& p = program();
-    if (p.state.InPort && p.harbour.AllLoaded() && e.pick % 4 == 0) {
+    if (p.state.InPort && p.world.AllLoaded() && e.pick % 4 == 0) {
         if (e.pick % 8 == 0) {
             key(Qt::Key_Return, {}, QStringLiteral("impatient, all aboard"));
         } else {
@@ -927,7 +928,7 @@ void Monkey::deliverImpatience(const Event& e) {
 void Monkey::deliverGuided(const Event& e) {
     app::Program& p = program();
     const model::GameState& s = p.state;
-    const harbour::Harbour& h = p.harbour;
+    const model::World& h = p.world;
     controls::Scene& scene = p.fmMain.scene;
     const QString why = QStringLiteral("guided");
 
@@ -957,7 +958,7 @@ void Monkey::deliverGuided(const Event& e) {
     if (h.AllLoaded()) {
         // Now and then the hook goes down once more first, and the ship is sent off while it
         // is still on its way.
-        if (!h.HookLowered && e.pick % 3 == 0) {
+        if (!h.HookLowered() && e.pick % 3 == 0) {
             key(Qt::Key_Down, {}, QStringLiteral("guided, all aboard, lower once more"));
             return;
         }
@@ -967,7 +968,7 @@ void Monkey::deliverGuided(const Event& e) {
     }
 
     const Model model = Model::of(h);
-    const int target = h.Carried ? model.lighterHold() : model.nearestPile();
+    const int target = h.Carried() ? model.lighterHold() : model.nearestPile();
     if (target == 0) { // a crate is lost: the task cannot be finished
         click(on(scene.btRestart, e.fx, e.fy), Qt::LeftButton, false,
               QStringLiteral("guided, start again"));
@@ -975,12 +976,13 @@ void Monkey::deliverGuided(const Event& e) {
     }
 
     Command command = Command::Down;
-    if (h.CranePos == target) {
-        command = !h.HookLowered ? Command::Down : (h.Carried ? Command::Release : Command::Grab);
-    } else if (h.HookLowered) {
+    if (h.CranePos() == target) {
+        command =
+            !h.HookLowered() ? Command::Down : (h.Carried() ? Command::Release : Command::Grab);
+    } else if (h.HookLowered()) {
         command = Command::Up;
     } else {
-        command = target > h.CranePos ? Command::Right : Command::Left;
+        command = target > h.CranePos() ? Command::Right : Command::Left;
     }
 
     if (e.pick % 2 == 0) {
@@ -1030,7 +1032,7 @@ void Monkey::deliverGuided(const Event& e) {
 }
 
 std::vector<std::pair<int, int>> Monkey::planLoading() {
-    Model m = Model::of(program().harbour);
+    Model m = Model::of(program().world);
     std::vector<std::pair<int, int>> plan;
     const auto moveTo = [&](int column) {
         if (m.lowered && column != m.pos) {
@@ -1150,12 +1152,12 @@ void Monkey::look(Moment moment) {
         ++outcome_.sailed;
     }
     ringWasBlinking_ = ringBlinks;
-    const bool heeled = std::abs(p.harbour.Tilt()) >= 2;
+    const bool heeled = std::abs(p.world.Tilt()) >= 2;
     if (heeled && !wasHeeled_) {
         ++outcome_.capsized;
     }
     wasHeeled_ = heeled;
-    const std::size_t lost = p.harbour.LostBricks.size();
+    const std::size_t lost = p.world.LostBricks().size();
     if (lost > lostBefore_) {
         outcome_.lostBricks += static_cast<int>(lost - lostBefore_);
     }

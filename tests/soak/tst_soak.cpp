@@ -1,5 +1,6 @@
 #include "Invariants.h"
 #include "Monkey.h"
+#include "controls/Frames.h"
 #include "harbour/TBrick.h"
 #include "model/Commands.h"
 #include "script/ScriptList.h"
@@ -71,17 +72,10 @@ int eventsFromEnvironment() {
     return events;
 }
 
-// The first crate on the quay, taken off its pile.
-std::unique_ptr<harbour::TBrick> takeQuayBrick(harbour::Harbour& h) {
-    for (int c = 1; c <= 3; ++c) {
-        auto& bricks = h.Column(c).Bricks;
-        if (!bricks.empty()) {
-            auto brick = std::move(bricks.back());
-            bricks.pop_back();
-            return brick;
-        }
-    }
-    return nullptr;
+// The picture of the top crate of the first quay pile.
+harbour::TBrick& quayPicture(TestProgram& t) {
+    const int pile = t->world.Column(1).Count() > 0 ? 1 : 2;
+    return t->harbour.picture(t->world.Column(pile).Bricks.back().id);
 }
 
 // Ways of breaking the program's rules, each with the words its report must contain
@@ -94,39 +88,30 @@ struct Breakage {
 };
 
 const std::array kBreakages{
-    Breakage{"one brick more than there are", Moment::InsideAction, "do not make TotalBricks",
-             [](TestProgram& t, auto&) { ++t->harbour.TotalBricks; }},
     Breakage{"a crate on the scene that nobody owns", Moment::InsideAction,
-             "brick controls on the main window",
+             "brick controls on the main window are not the pictures of the",
              [](TestProgram& t, auto& strays) { strays.push_back(t->harbour.NewBrick(4)); }},
-    Breakage{"a crate dropped from its pile without a trace", Moment::InsideAction,
-             "do not make TotalBricks",
-             [](TestProgram& t, auto&) { takeQuayBrick(t->harbour).reset(); }},
-    Breakage{"an empty slot in a column", Moment::InsideAction,
-             "column 2 holds an empty brick slot",
-             [](TestProgram& t, auto&) { t->harbour.Column(2).Bricks.push_back(nullptr); }},
-    Breakage{"a crate standing in the funnel", Moment::InsideAction,
-             "column 8, where no brick can stand",
-             [](TestProgram& t, auto&) { t->harbour.PushBrick(takeQuayBrick(t->harbour), 8); }},
-    Breakage{"a crate standing over the sea", Moment::InsideAction,
-             "column 13, where no brick can stand",
-             [](TestProgram& t, auto&) { t->harbour.PushBrick(takeQuayBrick(t->harbour), 13); }},
-    Breakage{"a column over its height", Moment::InsideAction,
-             "column 6 holds 11 bricks, more than 10",
+    Breakage{"a crate drawn away from its place", Moment::AtTop, "is drawn at",
              [](TestProgram& t, auto&) {
-                 for (int i = 0; i < 11; ++i) {
-                     t->harbour.PushBrick(t->harbour.NewBrick(1), 6);
-                 }
-                 t->harbour.TotalBricks += 11;
+                 harbour::TBrick& brick = quayPicture(t);
+                 brick.move(brick.left() + 1, brick.top());
              }},
-    Breakage{"the crane off its gantry", Moment::InsideAction, "CranePos 15 is outside 1..14",
-             [](TestProgram& t, auto&) { t->harbour.CranePos = 15; }},
-    Breakage{"the crane before its first column", Moment::InsideAction,
-             "CranePos 0 is outside 1..14", [](TestProgram& t, auto&) { t->harbour.CranePos = 0; }},
-    Breakage{"the ship heeled past capsizing", Moment::InsideAction, "Tilt -4 is outside -2..2",
-             [](TestProgram& t, auto&) { t->harbour.SetTilt(-4); }},
-    Breakage{"a capsize heel is allowed", Moment::InsideAction, "",
-             [](TestProgram& t, auto&) { t->harbour.SetTilt(2); }},
+    Breakage{"a crate on its way inside an action", Moment::InsideAction, "",
+             [](TestProgram& t, auto&) {
+                 harbour::TBrick& brick = quayPicture(t);
+                 brick.move(brick.left() + 1, brick.top());
+             }},
+    Breakage{"a crate hidden on the quay", Moment::AtTop, "hidden above the water",
+             [](TestProgram& t, auto&) { quayPicture(t).hide(); }},
+    Breakage{"the ship showing a heel it does not have", Moment::AtTop,
+             "the ship shows frame 3 for Tilt 0",
+             [](TestProgram& t, auto&) { controls::SetFrame(t->fmMain.scene.ImgBoat, 3); }},
+    Breakage{"the hook drawn over another column", Moment::AtTop,
+             "the hook is drawn at x 63, but CranePos 1 puts it at x 13",
+             [](TestProgram& t, auto&) {
+                 auto& hook = t->fmMain.scene.ImgHook;
+                 hook.setLeft(hook.left() + harbour::Harbour::kColumnPitch);
+             }},
     Breakage{"BusyDepth below zero", Moment::InsideAction, "BusyDepth is negative: -1",
              [](TestProgram& t, auto&) { t->state.BusyDepth = -1; }},
     Breakage{"BusyDepth inside an action", Moment::InsideAction, "",
@@ -173,7 +158,7 @@ const std::array kBreakages{
     Breakage{"a closing program owes only the guards' work", Moment::AtTop, "",
              [](TestProgram& t, auto&) {
                  t->fmMain.close();
-                 t->harbour.CranePos = 20;
+                 quayPicture(t).hide();
                  t->state.Running = true;
              }},
     Breakage{"a closing program still owes BusyDepth", Moment::AtTop,
@@ -271,8 +256,8 @@ void TestSoak::castingOffDuringARunSinksTheShipOnce() {
     QWindow* window = t->fmMain.windowHandle();
     // The pupil: pulls the bollard once everything is aboard, and answers every message.
     platform::PeriodicTimer pupil(t.clock, 40, [&] {
-        steepest = std::max(steepest, std::abs(t->harbour.Tilt()));
-        if (castOffs == 0 && t->state.Running && t->harbour.AllLoaded()) {
+        steepest = std::max(steepest, std::abs(t->world.Tilt()));
+        if (castOffs == 0 && t->state.Running && t->world.AllLoaded()) {
             ++castOffs;
             QTest::mouseClick(window, Qt::LeftButton, {}, bollard);
         } else if (t->balloon.IsShown()) {
@@ -287,7 +272,7 @@ void TestSoak::castingOffDuringARunSinksTheShipOnce() {
     QVERIFY(!t->state.InPort);
     QVERIFY(!t->state.Running);
     QCOMPARE(steepest, 2);
-    QCOMPARE(t->harbour.Tilt(), -2);
+    QCOMPARE(t->world.Tilt(), -2);
     QCOMPARE(scene.ImgBoat.currentFrame(), 2); // hard over to the left, as it went down
     QCOMPARE(t->state.BusyDepth, 0);
     QCOMPARE(brokenInvariants(*t, Moment::AtTop), QStringList());

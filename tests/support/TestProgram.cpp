@@ -62,10 +62,10 @@ void TestProgram::key(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void TestProgram::keysTo(int column) {
-    while (program->harbour.CranePos < column) {
+    while (program->world.CranePos() < column) {
         key(Qt::Key_Right);
     }
-    while (program->harbour.CranePos > column) {
+    while (program->world.CranePos() > column) {
         key(Qt::Key_Left);
     }
 }
@@ -118,11 +118,11 @@ void TestProgram::keyLater(std::uint32_t ms, int key, std::uint32_t heldMs) {
                    [target, key] { QTest::keyRelease(target(), static_cast<Qt::Key>(key)); });
 }
 
-std::array<std::vector<int>, 3> quayWeights(const harbour::Harbour& harbour) {
+std::array<std::vector<int>, 3> quayWeights(const model::World& world) {
     std::array<std::vector<int>, 3> piles;
     for (int p = 1; p <= 3; ++p) {
-        for (const auto& brick : harbour.Column(p).Bricks) {
-            piles.at(static_cast<std::size_t>(p - 1)).push_back(brick->Weight);
+        for (const model::Crate& crate : world.Column(p).Bricks) {
+            piles.at(static_cast<std::size_t>(p - 1)).push_back(crate.weight);
         }
     }
     return piles;

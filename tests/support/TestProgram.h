@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CarryAtOnce.h"
 #include "app/Program.h"
 #include "platform/ManualClock.h"
 #include "platform/PeriodicTimer.h"
@@ -64,5 +65,5 @@ private:
     std::unique_ptr<platform::PeriodicTimer> dismisser_;
 };
 
-// Weights of the bricks of each quay pile, bottom first, as they stand on the scene.
-std::array<std::vector<int>, 3> quayWeights(const harbour::Harbour& harbour);
+// Weights of the bricks of each quay pile, bottom first.
+std::array<std::vector<int>, 3> quayWeights(const model::World& world);

@@ -95,8 +95,8 @@ QImage playScene(TestProgram& t) {
     t.key(Qt::Key_Space);
     t.key(Qt::Key_Up);
     t.keysTo(7);
-    const harbour::Harbour& h = t->harbour;
-    expect(h.CountBricks(5, 7) == 2 && h.CountBricks(9, 11) == 1 && h.Tilt() != 0 && h.Carried,
+    const model::World& h = t->world;
+    expect(h.CountBricks(5, 7) == 2 && h.CountBricks(9, 11) == 1 && h.Tilt() != 0 && h.Carried(),
            "the holds are not loaded as planned");
     return grabWindow(t);
 }
@@ -147,7 +147,7 @@ void loadEvenly(TestProgram& t) {
 QImage departureScene(TestProgram& t) {
     loadEvenly(t);
     t.click(t->fmMain.scene.ImgSnubber);
-    expect(!t->state.InPort && t->harbour.Balanced() && t->balloon.IsShown(),
+    expect(!t->state.InPort && t->world.Balanced() && t->balloon.IsShown(),
            "the ship did not sail");
     return grabWindow(t);
 }
@@ -184,7 +184,7 @@ QImage lostScene(TestProgram& t) {
     };
     dropAt(3, 13);
     dropAt(3, 8);
-    expect(t->harbour.LostBricks.size() == 2 && !t->harbour.Carried,
+    expect(t->world.LostBricks().size() == 2 && !t->world.Carried(),
            "the crates were not lost as planned");
     return grabWindow(t);
 }
@@ -199,7 +199,7 @@ QImage heeledScene(TestProgram& t) {
     t.carryByKeys(2, 5);
     t.carryByKeys(3, 6);
     t.carryByKeys(3, 7);
-    const harbour::Harbour& h = t->harbour;
+    const model::World& h = t->world;
     expect(h.CountBricks(5, 11) == 6 && h.Tilt() == 1 && t->state.InPort,
            "the ship is not loaded as planned");
     return grabWindow(t);
