@@ -52,7 +52,7 @@ bool GameWindow::loadBalancedShip() {
     constexpr std::array holds{5, 6, 7, 9, 10, 11};
     std::size_t next = 0;
     for (int pile = 1; pile <= 3; ++pile) {
-        while (program_.world.Column(pile).Count() > 0 && next < holds.size()) {
+        while (program_.world.column(pile).Count() > 0 && next < holds.size()) {
             carryAtOnce(program_, pile, holds.at(next++));
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QWidget;
 
 namespace bench {
@@ -8,10 +10,7 @@ namespace bench {
 class Subject {
 public:
     Subject() = default;
-    Subject(const Subject&) = delete;
-    Subject& operator=(const Subject&) = delete;
-    Subject(Subject&&) = delete;
-    Subject& operator=(Subject&&) = delete;
+    Q_DISABLE_COPY_MOVE(Subject)
     virtual ~Subject() = default;
 
     [[nodiscard]] virtual QWidget& window() = 0;

@@ -7,7 +7,7 @@
 
 namespace app {
 
-bool Balloon::IsShown() const {
+bool Balloon::isShown() const {
     return p_.scene.ImgMessage.isVisible();
 }
 

@@ -27,7 +27,7 @@ public:
     };
     explicit Balloon(const Parts& parts) : p_(parts) {}
 
-    [[nodiscard]] bool IsShown() const;
+    [[nodiscard]] bool isShown() const;
     [[nodiscard]] QString Text() const;
 
     // Shows the text; with `wait`, returns only after the pupil has pressed a key or a mouse

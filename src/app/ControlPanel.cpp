@@ -47,15 +47,15 @@ void ControlPanel::ShowScript(bool visible) {
     }
 }
 
-int ControlPanel::RightStep() const {
+int ControlPanel::rightStep() const {
     return p_.scene.btCmdRight.tag();
 }
 
-int ControlPanel::LeftStep() const {
+int ControlPanel::leftStep() const {
     return p_.scene.btCmdLeft.tag();
 }
 
-void ControlPanel::SetRightStep(int step) {
+void ControlPanel::setRightStep(int step) {
     if (step < 1 || step > 14) {
         return;
     }
@@ -63,7 +63,7 @@ void ControlPanel::SetRightStep(int step) {
     p_.scene.btCmdRight.setCaption(script::CommandNames()[model::cmdRight] + QString::number(step));
 }
 
-void ControlPanel::SetLeftStep(int step) {
+void ControlPanel::setLeftStep(int step) {
     if (step < 1 || step > 14) {
         return;
     }
@@ -105,13 +105,13 @@ void ControlPanel::UpdateControls() {
 
     if (!p_.state.Running) {
         p_.scene.btExecScript.setCaption(texts::runProgram());
-        p_.scene.btExecScript.SetFontColor(Qt::black);
+        p_.scene.btExecScript.setFontColor(Qt::black);
         setBold(p_.scene.btExecScript,
                 !p_.state.ProgramFaulted && (p_.state.ScriptReady || p_.state.ProgramFinished));
     } else {
         p_.scene.btExecScript.setCaption(texts::stopRun());
         setBold(p_.scene.btExecScript, true);
-        p_.scene.btExecScript.SetFontColor(p_.state.ProgramFaulted ? QColor(Qt::red)
+        p_.scene.btExecScript.setFontColor(p_.state.ProgramFaulted ? QColor(Qt::red)
                                                                    : QColor(Qt::black));
     }
 }

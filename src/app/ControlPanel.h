@@ -43,10 +43,10 @@ public:
     [[nodiscard]] bool ScriptVisible() const { return scriptVisible_; }
 
     // The step of a move button, 1 to 14, shown at the end of its caption.
-    [[nodiscard]] int RightStep() const;
-    [[nodiscard]] int LeftStep() const;
-    void SetRightStep(int step);
-    void SetLeftStep(int step);
+    [[nodiscard]] int rightStep() const;
+    [[nodiscard]] int leftStep() const;
+    void setRightStep(int step);
+    void setLeftStep(int step);
 
     // The ship is at its berth and no script runs.
     [[nodiscard]] bool CmdAvailable() const;

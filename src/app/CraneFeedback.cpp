@@ -5,19 +5,19 @@
 
 namespace app {
 
-void CraneFeedback::CommandRefused(const QString& message) {
+void CraneFeedback::commandRefused(const QString& message) {
     balloon_.ShowBalloon(message, true);
 }
 
-void CraneFeedback::VoyageEnded(const QString& message) {
+void CraneFeedback::voyageEnded(const QString& message) {
     balloon_.ShowBalloon(message, false);
 }
 
-void CraneFeedback::ControlsChanged() {
+void CraneFeedback::controlsChanged() {
     controlPanel_.UpdateControls();
 }
 
-void CraneFeedback::SceneTouched() {
+void CraneFeedback::sceneTouched() {
     controlPanel_.SetSceneUntouched(false);
 }
 

@@ -13,10 +13,10 @@ public:
     CraneFeedback(Balloon& balloon, ControlPanel& controlPanel)
         : balloon_(balloon), controlPanel_(controlPanel) {}
 
-    void CommandRefused(const QString& message) override;
-    void VoyageEnded(const QString& message) override;
-    void ControlsChanged() override;
-    void SceneTouched() override;
+    void commandRefused(const QString& message) override;
+    void voyageEnded(const QString& message) override;
+    void controlsChanged() override;
+    void sceneTouched() override;
 
 private:
     Balloon& balloon_;

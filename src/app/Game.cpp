@@ -73,7 +73,7 @@ void Game::ResetScene() {
     p_.controlPanel.SetSceneUntouched(true);
 }
 
-void Game::btRestartClick() {
+void Game::restart() {
     if (p_.state.BusyDepth > 0) {
         p_.state.AbortRequested = true;
         return;
@@ -81,13 +81,17 @@ void Game::btRestartClick() {
     ResetScene();
 }
 
-void Game::btNewTaskClick() {
+void Game::startNewTask() {
     GenerateTask();
-    if (p_.state.BusyDepth > 0) {
-        p_.state.AbortRequested = true;
-        return;
-    }
-    ResetScene();
+    restart();
+}
+
+void Game::btRestartClick() {
+    restart();
+}
+
+void Game::btNewTaskClick() {
+    startNewTask();
 }
 
 } // namespace app

@@ -49,9 +49,13 @@ public:
     void ResetScene();
     // Generates a new CurrentTask from the parameters and lays it out.
     void NewTask();
-    // "Почати з початку": while an action runs, only asks for the reset.
-    void btRestartClick();
+    // The task laid out again: now, or by the reset at the end of an action under way.
+    void restart();
     // A new task, current at once; laid out now, or by the reset an action's abort brings.
+    void startNewTask();
+    // "Почати з початку".
+    void btRestartClick();
+    // The parameters panel's "new task".
     void btNewTaskClick();
 
 private:

@@ -58,7 +58,7 @@ bool KeyboardInput::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
         if (isEnter(key)) {
             // As "Почати з початку": at once, or at the end of the step of an action under way.
             if (p_.controlPanel.SceneUntouched()) {
-                p_.game.btRestartClick();
+                p_.game.restart();
             }
         } else if (key == Qt::Key_Escape) {
             // Spent on the panel: it must not reach a control that would close the game.
@@ -99,7 +99,7 @@ void KeyboardInput::enter() {
     } else if (p_.world.Balanced()) {
         p_.sceneInput.askForNewTask(); // after a departure every brick is still aboard
     } else {
-        p_.game.btRestartClick(); // after a capsize
+        p_.game.restart(); // after a capsize
     }
 }
 

@@ -19,13 +19,13 @@ void PanelInput::connectButtons() {
         button->onClick = [this, button] { CmdButtonClick(button->tag(), 0); };
     }
     scene.btCmdRight.onClick = [this, &panel] {
-        CmdButtonClick(model::cmdRight, panel.RightStep());
+        CmdButtonClick(model::cmdRight, panel.rightStep());
     };
-    scene.btCmdLeft.onClick = [this, &panel] { CmdButtonClick(model::cmdLeft, panel.LeftStep()); };
-    scene.btIncRStep.onClick = [&panel] { panel.SetRightStep(panel.RightStep() + 1); };
-    scene.btDecRStep.onClick = [&panel] { panel.SetRightStep(panel.RightStep() - 1); };
-    scene.btIncLStep.onClick = [&panel] { panel.SetLeftStep(panel.LeftStep() + 1); };
-    scene.btDecLStep.onClick = [&panel] { panel.SetLeftStep(panel.LeftStep() - 1); };
+    scene.btCmdLeft.onClick = [this, &panel] { CmdButtonClick(model::cmdLeft, panel.leftStep()); };
+    scene.btIncRStep.onClick = [&panel] { panel.setRightStep(panel.rightStep() + 1); };
+    scene.btDecRStep.onClick = [&panel] { panel.setRightStep(panel.rightStep() - 1); };
+    scene.btIncLStep.onClick = [&panel] { panel.setLeftStep(panel.leftStep() + 1); };
+    scene.btDecLStep.onClick = [&panel] { panel.setLeftStep(panel.leftStep() - 1); };
     scene.btMode.onClick = [this] { btModeClick(); };
     scene.btParams.onClick = [this] { btParamsClick(); };
 }

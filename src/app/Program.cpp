@@ -26,7 +26,7 @@ Program::Program(platform::Clock& clock, std::unique_ptr<model::RandomSource> ra
       fmParams(new settings::TfmParams(
           &fmMain, {fmMain.scene.btParams, [this] { return controlPanel.SceneUntouched(); }})),
       harbour(fmMain.scene, fmMain.SnubberBlinkTimer, state, fmMain.places, world),
-      motion(loop, state, [this] { return fmParams->Speed(); }),
+      motion(loop, state, [this] { return fmParams->speed(); }),
       hook({fmMain.scene, fmMain.places, world, harbour, motion, state}),
       balloon({fmMain.scene, state, loop, inputWait}),
       controlPanel({fmMain.scene, world, state, balloon, *fmScript}),
@@ -45,7 +45,7 @@ Program::Program(platform::Clock& clock, std::unique_ptr<model::RandomSource> ra
       keyboardInput(
           {fmMain, state, world, hook, crane, controlPanel, game, runner, sceneInput, *fmParams}),
       inputWait(loop) {
-    state.CarryOutRequest = [this] {
+    state.carryOutRequest = [this] {
         if (!loop.isTerminating()) {
             game.ResetScene();
         }

@@ -126,7 +126,7 @@ void SceneInput::sendShipOff() {
 
 void SceneInput::askForNewTask() {
     p_.fmMain.RingBlinkTimer.setEnabled(false);
-    p_.game.btNewTaskClick();
+    p_.game.startNewTask();
 }
 
 } // namespace app

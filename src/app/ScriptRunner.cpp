@@ -98,7 +98,7 @@ void ScriptRunner::stopRun() {
     p_.state.Running = false;
     auto& button = p_.scene.btExecScript;
     button.setCaption(texts::runStopping());
-    button.SetFontColor(Qt::black);
+    button.setFontColor(Qt::black);
     QFont font = button.font();
     font.setBold(true);
     button.setFont(font);

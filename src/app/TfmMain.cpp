@@ -17,7 +17,7 @@ TfmMain::TfmMain(platform::EventLoop& loop, const controls::Artwork& artwork)
       WaveRunTimer(loop.clock(), 100, [this] { OnWaveRunTimer(); }),
       SnubberBlinkTimer(loop.clock(), 500, [this] { SnubberBlinkTimerTimer(); }),
       RingBlinkTimer(loop.clock(), 500, [this] { RingBlinkTimerTimer(); }), loop_(loop) {
-    setWindowTitle(ApplicationTitle());
+    setWindowTitle(applicationTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -34,7 +34,7 @@ TfmMain::TfmMain(platform::EventLoop& loop, const controls::Artwork& artwork)
 
 TfmMain::~TfmMain() = default;
 
-QString TfmMain::ApplicationTitle() {
+QString TfmMain::applicationTitle() {
     return texts::applicationTitle();
 }
 

@@ -25,7 +25,7 @@ public:
     ~TfmMain() override;
     Q_DISABLE_COPY_MOVE(TfmMain)
 
-    static QString ApplicationTitle();
+    static QString applicationTitle();
 
     controls::Scene scene;
     // Taken from the designed layout when the window is created.

@@ -26,7 +26,7 @@ void placeButton(TMySpeedButton& button, QRect geometry, const QString& caption,
     button.setGeometry(geometry);
     button.setCaption(caption);
     button.setFont(uiFont(Face::Arial, 12, bold));
-    button.SetFontColor(Qt::black);
+    button.setFontColor(Qt::black);
     button.SetAlignment(Qt::AlignHCenter);
 }
 

@@ -46,7 +46,7 @@ void TMySpeedButton::SetShadowOffsY(int value) {
 void TMySpeedButton::SetAlignment(Qt::Alignment value) {
     assign(alignment_, value);
 }
-void TMySpeedButton::SetFontColor(const QColor& color) {
+void TMySpeedButton::setFontColor(const QColor& color) {
     assign(fontColor_, color);
 }
 

@@ -33,8 +33,8 @@ public:
     void SetAlignment(Qt::Alignment value);
 
     // The caption's colour (the font's colour).
-    void SetFontColor(const QColor& color);
-    [[nodiscard]] const QColor& FontColor() const { return fontColor_; }
+    void setFontColor(const QColor& color);
+    [[nodiscard]] const QColor& fontColor() const { return fontColor_; }
 
     // 1 to 4 state images side by side, in state order: up, disabled, pressed, held.
     void SetGlyph(const QImage& glyph, int numGlyphs);

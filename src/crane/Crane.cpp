@@ -29,7 +29,7 @@ void Crane::DoCommand(int code, int arg) {
         succeeded_ = true;
         dispatch(code & 0xFF, arg);
         if (succeeded_) {
-            p_.reports.SceneTouched();
+            p_.reports.sceneTouched();
         }
     } catch (const platform::SilentAbort&) {
         if (p_.motion.closing()) {
@@ -40,7 +40,7 @@ void Crane::DoCommand(int code, int arg) {
 }
 
 void Crane::dispatch(int code, int arg) {
-    const model::Refusal refusal = model::RefusalOf(p_.world.situation(), code, arg);
+    const model::Refusal refusal = model::refusalOf(p_.world.situation(), code, arg);
     if (refusal != model::Refusal::None) {
         ReportCommandError(texts::refusal(refusal));
         return;
@@ -81,9 +81,9 @@ void Crane::ReportCommandError(const QString& text) {
     succeeded_ = false;
     if (p_.state.Running) {
         p_.state.ProgramFaulted = true;
-        p_.reports.ControlsChanged();
+        p_.reports.controlsChanged();
     }
-    p_.reports.CommandRefused(text);
+    p_.reports.commandRefused(text);
 }
 
 void Crane::MoveCrane(int n) {
@@ -96,7 +96,7 @@ void Crane::MoveCrane(int n) {
 void Crane::LowerHook() {
     model::World& w = p_.world;
     w.LowerHook();
-    const int n = w.Column(w.CranePos()).Count() + (w.Carried() ? 1 : 0);
+    const int n = w.column(w.CranePos()).Count() + (w.Carried() ? 1 : 0);
     const int base = p_.harbour.ColumnBase(w.CranePos());
     // Down to the floor, or to where the column's top brick stands, or, with a brick, to
     // just where that brick will stand when it is let go.
@@ -109,18 +109,18 @@ void Crane::LowerHook() {
 
 void Crane::RaiseHook() {
     p_.world.RaiseHook();
-    if (model::IsHold(p_.world.CranePos())) {
+    if (model::isHold(p_.world.CranePos())) {
         rebalance(); // a brick just taken out lightens the ship before the hook starts up
     }
     p_.hook.TravelHook(tdUp, p_.scene.ImgHook.left(), p_.places.HookOriginTop);
 }
 
 void Crane::GrabBrick() {
-    if (model::RefusalOf(p_.world.situation(), model::cmdGrab, 0) != model::Refusal::None) {
+    if (model::refusalOf(p_.world.situation(), model::cmdGrab, 0) != model::Refusal::None) {
         return;
     }
     p_.hook.AnimateGrip(true);
-    if (!model::IsQuay(p_.world.CranePos()) && !p_.state.InPort) {
+    if (!model::isQuay(p_.world.CranePos()) && !p_.state.InPort) {
         return; // the ship set off meanwhile, and the crate went with it
     }
     p_.world.GrabBrick();
@@ -145,13 +145,13 @@ void Crane::ReleaseBrick() {
 
 void Crane::placeReleasedBrick() {
     model::World& w = p_.world;
-    if (!w.HookLowered() || model::IsSea(w.CranePos())) {
+    if (!w.HookLowered() || model::isSea(w.CranePos())) {
         p_.mishaps.DropIntoSea(0, 0); // let go in the air: lost, wherever the crane stands
-    } else if (model::IsFunnel(w.CranePos())) {
+    } else if (model::isFunnel(w.CranePos())) {
         p_.mishaps.DropIntoFunnel();
     } else {
         w.putDownCarried();
-        if (model::IsHold(w.CranePos())) {
+        if (model::isHold(w.CranePos())) {
             rebalance();
         }
     }

@@ -10,20 +10,17 @@ namespace crane {
 class CraneReports {
 public:
     CraneReports() = default;
-    CraneReports(const CraneReports&) = delete;
-    CraneReports& operator=(const CraneReports&) = delete;
-    CraneReports(CraneReports&&) = delete;
-    CraneReports& operator=(CraneReports&&) = delete;
+    Q_DISABLE_COPY_MOVE(CraneReports)
     virtual ~CraneReports() = default;
 
     // A command was refused: shows why and waits for the pupil.
-    virtual void CommandRefused(const QString& message) = 0;
+    virtual void commandRefused(const QString& message) = 0;
     // A voyage has ended: tells how, without waiting.
-    virtual void VoyageEnded(const QString& message) = 0;
+    virtual void voyageEnded(const QString& message) = 0;
     // The running program faulted, or the ship set off: the buttons follow.
-    virtual void ControlsChanged() = 0;
+    virtual void controlsChanged() = 0;
     // A command was carried out: the scene is no longer as the task laid it out.
-    virtual void SceneTouched() = 0;
+    virtual void sceneTouched() = 0;
 };
 
 } // namespace crane

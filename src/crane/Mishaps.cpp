@@ -12,26 +12,9 @@
 #include "platform/HintSwitch.h"
 #include "platform/PeriodicTimer.h"
 
+#include <QScopeGuard>
+
 namespace crane {
-
-namespace {
-
-// Runs `restore` however the scope is left, so that no half-played picture stays on the
-// scene when an action is cut short.
-template <typename Restore> class OnExit {
-public:
-    explicit OnExit(Restore restore) : restore_(std::move(restore)) {}
-    ~OnExit() { restore_(); }
-    OnExit(const OnExit&) = delete;
-    OnExit& operator=(const OnExit&) = delete;
-    OnExit(OnExit&&) = delete;
-    OnExit& operator=(OnExit&&) = delete;
-
-private:
-    Restore restore_;
-};
-
-} // namespace
 
 void Mishaps::DropIntoSea(int dx, int dy) {
     const model::BusyScope busy(p_.state);
@@ -52,11 +35,11 @@ void Mishaps::DropIntoSea(int dx, int dy) {
     p_.motion.Pause(100);
 
     auto& floating = scene.ImgBrick;
-    const OnExit backToCrate([&floating] {
+    const auto backToCrate = qScopeGuard([&floating] {
         floating.hide();
         controls::SetFrame(floating, 0);
     });
-    floating.move(brick.left(), 485 + p_.random.Random(30) - floating.height());
+    floating.move(brick.left(), 485 + p_.random.below(30) - floating.height());
     floating.show();
     p_.motion.ShowFrameThenPlay(floating, 1, controls::frLast, pdToward);
 
@@ -71,7 +54,7 @@ void Mishaps::DropIntoSea(int dx, int dy) {
 
 void Mishaps::PlaySplash() {
     auto& splash = p_.scene.ImgSplash;
-    const OnExit hideSplash([&splash] { splash.hide(); });
+    const auto hideSplash = qScopeGuard([&splash] { splash.hide(); });
     splash.show();
     splash.bringToFront();
     p_.scene.ImgSnubber.bringToFront();
@@ -90,13 +73,13 @@ void Mishaps::DropIntoFunnel() {
     }
     brick.hide();
     {
-        const OnExit atRest([&tube] { controls::SetFrame(tube, 0); });
+        const auto atRest = qScopeGuard([&tube] { controls::SetFrame(tube, 0); });
         p_.motion.ShowFrameThenPlay(tube, 1, controls::frLast, pdToward);
         p_.motion.Pause(100);
     }
     brick.show();
-    const int side = 2 * p_.random.Random(2) - 1;
-    const int speed = p_.random.Random(4) + 1;
+    const int side = 2 * p_.random.below(2) - 1;
+    const int speed = p_.random.below(4) + 1;
     DropIntoSea(side * speed, -25);
 }
 
@@ -104,7 +87,7 @@ void Mishaps::Capsize() {
     const model::BusyScope busy(p_.state);
     const platform::HintsOff noHints(p_.hints);
     p_.state.InPort = false;
-    p_.reports.ControlsChanged();
+    p_.reports.controlsChanged();
 
     auto& scene = p_.scene;
     p_.world.Capsize();
@@ -120,14 +103,14 @@ void Mishaps::Capsize() {
         // A restart or new task asked for meanwhile ends the voyage here.
         p_.motion.Pause(50);
     }
-    p_.reports.VoyageEnded(texts::capsized());
+    p_.reports.voyageEnded(texts::capsized());
 }
 
 void Mishaps::SailAway() {
     const model::BusyScope busy(p_.state);
     const platform::HintsOff noHints(p_.hints);
     p_.state.InPort = false;
-    p_.reports.ControlsChanged();
+    p_.reports.controlsChanged();
 
     auto& scene = p_.scene;
     controls::SetFrame(scene.ImgSnubber, 2);
@@ -139,7 +122,7 @@ void Mishaps::SailAway() {
         // A restart or new task asked for meanwhile ends the voyage here.
         p_.motion.Pause(50);
     }
-    p_.reports.VoyageEnded(texts::sailedAway());
+    p_.reports.voyageEnded(texts::sailedAway());
     p_.ringBlinkTimer.setEnabled(true);
 }
 

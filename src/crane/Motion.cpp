@@ -8,7 +8,7 @@
 
 namespace crane {
 
-int Motion::ScaledWait(int ms) const {
+int Motion::scaledWait(int ms) const {
     switch (speed_ ? speed_() : 0) {
     case -2:
         return 3 * ms;
@@ -22,7 +22,7 @@ int Motion::ScaledWait(int ms) const {
 }
 
 void Motion::Pause(int ms) {
-    const int wait = ScaledWait(ms);
+    const int wait = scaledWait(ms);
     const auto start = static_cast<std::int32_t>(loop_.ticks());
     // Measured finer than the ticks, so that the wait is never short.
     const std::int64_t end = loop_.clock().nanoseconds() + std::int64_t{wait} * 1000000;

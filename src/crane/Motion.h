@@ -23,7 +23,7 @@ public:
         : loop_(loop), state_(state), speed_(std::move(speed)) {}
 
     // The wait that `ms` asks for at the current speed.
-    [[nodiscard]] int ScaledWait(int ms) const;
+    [[nodiscard]] int scaledWait(int ms) const;
 
     // Waits `ms` scaled by the speed, handling events meanwhile (at least once, even for a
     // wait of 0), and stands still while the program is not the active application. Ends

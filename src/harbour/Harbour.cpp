@@ -28,10 +28,10 @@ void Harbour::ClearScene() {
 void Harbour::PlaceTask() {
     ClearScene();
     const auto make = [this](const model::Crate& crate) {
-        pictures_.emplace(crate.id, NewBrick(crate.weight));
+        pictures_.emplace(crate.id, newBrick(crate.weight));
     };
     for (int p = 1; p <= model::kColumnCount; ++p) {
-        std::ranges::for_each(world_.Column(p).Bricks, make);
+        std::ranges::for_each(world_.column(p).Bricks, make);
     }
     if (world_.Carried()) {
         make(*world_.Carried());
@@ -59,7 +59,7 @@ void Harbour::CopyPictureToBitmap(QImage& bitmap, const platform::ImageControl& 
     painter.drawImage(QPoint(0, 0), frame);
 }
 
-std::unique_ptr<TBrick> Harbour::NewBrick(int weight) const {
+std::unique_ptr<TBrick> Harbour::newBrick(int weight) const {
     auto brick = std::make_unique<TBrick>(scene_.host, static_cast<std::uint8_t>(weight & 0xFF));
     brick->setTransparent(true);
     brick->setAutoSize(true);
@@ -85,13 +85,13 @@ std::unique_ptr<TBrick> Harbour::NewBrick(int weight) const {
 }
 
 int Harbour::ColumnBase(int position) const {
-    if (model::IsQuay(position)) {
+    if (model::isQuay(position)) {
         return kQuayFloor;
     }
-    if (model::IsHold(position)) {
+    if (model::isHold(position)) {
         return scene_.ImgBoat.top() + 30 + (position - 8) * world_.Tilt() * 3;
     }
-    if (model::IsFunnel(position)) {
+    if (model::isFunnel(position)) {
         return scene_.ImgTube.top() + 28;
     }
     return kSeaFloor;
@@ -105,7 +105,7 @@ QPoint Harbour::brickPlace(int position, int slot) const {
 void Harbour::LayoutBricks() {
     const int waterline = scene_.ImgWaves.top() + 20;
     for (int p = 1; p <= model::kColumnCount; ++p) {
-        const auto& bricks = world_.Column(p).Bricks;
+        const auto& bricks = world_.column(p).Bricks;
         for (int slot = 0; slot < static_cast<int>(bricks.size()); ++slot) {
             TBrick& brick = picture(bricks.at(static_cast<std::size_t>(slot)).id);
             const QPoint place = brickPlace(p, slot);
@@ -120,7 +120,7 @@ void Harbour::LayoutBricks() {
 
 void Harbour::ShiftBricks(int dx, int dy) {
     for (int p = 1; p <= model::kColumnCount; ++p) {
-        for (const model::Crate& crate : world_.Column(p).Bricks) {
+        for (const model::Crate& crate : world_.column(p).Bricks) {
             TBrick& brick = picture(crate.id);
             brick.move(brick.left() + dx, brick.top() + dy);
         }

@@ -50,7 +50,7 @@ public:
     // How many crate pictures there are.
     [[nodiscard]] int pictureCount() const { return static_cast<int>(pictures_.size()); }
 
-    [[nodiscard]] std::unique_ptr<TBrick> NewBrick(int weight) const;
+    [[nodiscard]] std::unique_ptr<TBrick> newBrick(int weight) const;
     // Makes `bitmap` a copy of the current frame of `picture`; white is its transparent colour.
     static void CopyPictureToBitmap(QImage& bitmap, const platform::ImageControl& picture);
 

@@ -6,17 +6,17 @@ namespace model {
 // water, the two holds either side of the ship's funnel, and open water again.
 constexpr int kColumnCount = 14;
 
-constexpr bool IsQuay(int position) {
+constexpr bool isQuay(int position) {
     return position >= 1 && position <= 3;
 }
-constexpr bool IsHold(int position) {
+constexpr bool isHold(int position) {
     return (position >= 5 && position <= 7) || (position >= 9 && position <= 11);
 }
-constexpr bool IsFunnel(int position) {
+constexpr bool isFunnel(int position) {
     return position == 8;
 }
-constexpr bool IsSea(int position) {
-    return !IsQuay(position) && !IsHold(position) && !IsFunnel(position);
+constexpr bool isSea(int position) {
+    return !isQuay(position) && !isHold(position) && !isFunnel(position);
 }
 
 } // namespace model

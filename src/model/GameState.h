@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <functional>
 
@@ -22,7 +24,7 @@ struct GameState {
 
     // Lays out the task again (the same or the new one) for a restart or new task asked for
     // during an action; set by the program, it does nothing while the program closes.
-    std::function<void()> CarryOutRequest;
+    std::function<void()> carryOutRequest;
 };
 
 // One action under way (a crane command, a message that waits, a drop, a voyage): holds one
@@ -33,14 +35,11 @@ class BusyScope {
 public:
     explicit BusyScope(GameState& state) : state_(state) { ++state_.BusyDepth; }
     ~BusyScope() {
-        if (--state_.BusyDepth == 0 && state_.AbortRequested && state_.CarryOutRequest) {
-            state_.CarryOutRequest();
+        if (--state_.BusyDepth == 0 && state_.AbortRequested && state_.carryOutRequest) {
+            state_.carryOutRequest();
         }
     }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-    BusyScope(BusyScope&&) = delete;
-    BusyScope& operator=(BusyScope&&) = delete;
+    Q_DISABLE_COPY_MOVE(BusyScope)
 
 private:
     GameState& state_;

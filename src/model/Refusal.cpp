@@ -5,7 +5,7 @@
 
 namespace model {
 
-Refusal RefusalOf(const CraneSituation& crane, int code, int arg) {
+Refusal refusalOf(const CraneSituation& crane, int code, int arg) {
     switch (code) {
     case cmdDown:
         return crane.HookLowered ? Refusal::Lower : Refusal::None;

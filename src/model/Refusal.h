@@ -18,6 +18,6 @@ struct CraneSituation {
 
 // Whether the crane refuses command `code` with argument `arg` (the columns of a move), and
 // why. The fixed lines of a program and unknown codes are never refused.
-Refusal RefusalOf(const CraneSituation& crane, int code, int arg);
+Refusal refusalOf(const CraneSituation& crane, int code, int arg);
 
 } // namespace model

@@ -4,13 +4,13 @@
 
 namespace model {
 
-bool TaskGenerator::InDomain(int brickCount, int maxWeight) {
+bool TaskGenerator::inDomain(int brickCount, int maxWeight) {
     const int even = (brickCount + 1) / 2 * 2;
     return brickCount >= 3 && brickCount <= kMaxBricks && even <= maxWeight;
 }
 
 int TaskGenerator::RandomBetween(int lo, int hi) {
-    return lo + random_.Random(hi - lo + 1);
+    return lo + random_.below(hi - lo + 1);
 }
 
 bool TaskGenerator::GenerateTask(TTask& task, int brickCount, int maxWeight) {
@@ -18,18 +18,18 @@ bool TaskGenerator::GenerateTask(TTask& task, int brickCount, int maxWeight) {
     int W = maxWeight;
     // Outside the domain the groups cannot be made (the splits would never end) or the
     // bricks would not fit the working list: refuse before drawing anything.
-    if (!InDomain(N, W)) {
+    if (!inDomain(N, W)) {
         return false;
     }
     const int E = (N + 1) / 2 * 2;
     const int lo = std::max(E, W * 60 / 100);
     if (lo < W) {
-        W = lo + random_.Random(W - lo);
+        W = lo + random_.below(W - lo);
     }
     S_ = W / 2;
     const int e = RandomBetween(std::max(1, N - S_), std::min(N - 1, S_));
-    SplitWeight(1, e);
-    SplitWeight(e + 1, N);
+    splitWeight(1, e);
+    splitWeight(e + 1, N);
 
     task.SideWeight = S_;
     task.BrickCount = N;
@@ -37,20 +37,20 @@ bool TaskGenerator::GenerateTask(TTask& task, int brickCount, int maxWeight) {
         pile.clear();
     }
     for (int k = 1; k <= N; ++k) {
-        task.Piles.at(static_cast<std::size_t>(random_.Random(3)))
+        task.Piles.at(static_cast<std::size_t>(random_.below(3)))
             .push_back(w_.at(static_cast<std::size_t>(k)));
     }
     return true;
 }
 
-void TaskGenerator::SplitWeight(int first, int last) {
+void TaskGenerator::splitWeight(int first, int last) {
     for (;;) {
         int rest = S_;
         for (int i = first; i <= last - 1; ++i) {
             if (rest <= 0) {
                 break;
             }
-            const int weight = random_.Random(rest) + 1;
+            const int weight = random_.below(rest) + 1;
             w_.at(static_cast<std::size_t>(i)) = weight;
             rest -= weight;
         }

@@ -16,7 +16,7 @@ public:
     static constexpr int kMaxBricks = 10;
 
     // Whether `brickCount` bricks with at most `maxWeight` in all can make a task.
-    static bool InDomain(int brickCount, int maxWeight);
+    static bool inDomain(int brickCount, int maxWeight);
 
     // Overwrites `task` with a new one; outside the domain it refuses, leaves the task as it
     // was and returns false.
@@ -27,7 +27,7 @@ public:
 
 private:
     // Fills w[first..last] (1-based) with weights of at least 1 adding up to S.
-    void SplitWeight(int first, int last);
+    void splitWeight(int first, int last);
 
     RandomSource& random_;
     int S_ = 0;

@@ -9,25 +9,25 @@ namespace model {
 
 static_assert(kColumnCount == 14);
 
-const TColumn& World::Column(int position) const {
+const TColumn& World::column(int position) const {
     if (position < 1 || position > kColumnCount) {
         throw std::out_of_range("column out of range");
     }
     return columns_.at(static_cast<std::size_t>(position - 1));
 }
 
-TColumn& World::column(int position) {
-    return const_cast<TColumn&>(std::as_const(*this).Column(position));
+TColumn& World::columnAt(int position) {
+    return const_cast<TColumn&>(std::as_const(*this).column(position));
 }
 
 CraneSituation World::situation() const {
-    return {cranePos_, hookLowered_, carried_.has_value(), Column(cranePos_).Count()};
+    return {cranePos_, hookLowered_, carried_.has_value(), column(cranePos_).Count()};
 }
 
 int World::WeightSum(int first, int last) const {
     int sum = 0;
     for (int p = first; p <= last; ++p) {
-        for (const Crate& crate : Column(p).Bricks) {
+        for (const Crate& crate : column(p).Bricks) {
             sum += crate.weight;
         }
     }
@@ -37,7 +37,7 @@ int World::WeightSum(int first, int last) const {
 int World::CountBricks(int first, int last) const {
     int count = 0;
     for (int p = first; p <= last; ++p) {
-        count += Column(p).Count();
+        count += column(p).Count();
     }
     return count;
 }
@@ -70,7 +70,7 @@ void World::PlaceTask(const TTask& task) {
                 ClearScene();
                 throw std::logic_error("a crate weighs 1 to 255");
             }
-            column(k).Bricks.push_back({nextId_++, static_cast<std::uint8_t>(weight)});
+            columnAt(k).Bricks.push_back({nextId_++, static_cast<std::uint8_t>(weight)});
             ++totalBricks_;
         }
     }
@@ -93,7 +93,7 @@ void World::RaiseHook() {
 }
 
 bool World::GrabBrick() {
-    auto& bricks = column(cranePos_).Bricks;
+    auto& bricks = columnAt(cranePos_).Bricks;
     if (!hookLowered_ || carried_ || bricks.empty()) {
         return false;
     }
@@ -103,10 +103,10 @@ bool World::GrabBrick() {
 }
 
 void World::putDownCarried() {
-    if (!carried_ || !hookLowered_ || !(IsQuay(cranePos_) || IsHold(cranePos_))) {
+    if (!carried_ || !hookLowered_ || !(isQuay(cranePos_) || isHold(cranePos_))) {
         throw std::logic_error("a carried crate stands only on the quay or in a hold");
     }
-    column(cranePos_).Bricks.push_back(*carried_);
+    columnAt(cranePos_).Bricks.push_back(*carried_);
     carried_.reset();
 }
 

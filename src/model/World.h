@@ -33,7 +33,7 @@ struct TColumn {
 class World {
 public:
     // Columns are numbered 1 to 14 from left to right.
-    [[nodiscard]] const TColumn& Column(int position) const;
+    [[nodiscard]] const TColumn& column(int position) const;
     [[nodiscard]] int CranePos() const { return cranePos_; }
     [[nodiscard]] bool HookLowered() const { return hookLowered_; }
     [[nodiscard]] const std::optional<Crate>& Carried() const { return carried_; }
@@ -72,7 +72,7 @@ public:
     void Capsize();
 
 private:
-    TColumn& column(int position);
+    TColumn& columnAt(int position);
 
     std::array<TColumn, 14> columns_;
     int cranePos_ = 1;

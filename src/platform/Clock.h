@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <optional>
 
@@ -13,10 +15,7 @@ class PeriodicTimer;
 class Clock {
 public:
     Clock() = default;
-    Clock(const Clock&) = delete;
-    Clock& operator=(const Clock&) = delete;
-    Clock(Clock&&) = delete;
-    Clock& operator=(Clock&&) = delete;
+    Q_DISABLE_COPY_MOVE(Clock)
     virtual ~Clock() = default;
 
     // A millisecond tick counter that wraps around like a 32-bit system counter.

@@ -15,10 +15,7 @@ class ControlHost : public QWidget {
 public:
     explicit ControlHost(QWidget* parent = nullptr);
     ~ControlHost() override;
-    ControlHost(const ControlHost&) = delete;
-    ControlHost& operator=(const ControlHost&) = delete;
-    ControlHost(ControlHost&&) = delete;
-    ControlHost& operator=(ControlHost&&) = delete;
+    Q_DISABLE_COPY_MOVE(ControlHost)
 
     // The topmost visible, enabled control that accepts the point, or null.
     [[nodiscard]] GraphicControl* controlAt(QPoint pos) const;

@@ -26,10 +26,7 @@ class GameFileReplacement {
 public:
     explicit GameFileReplacement(const QString& path);
     ~GameFileReplacement();
-    GameFileReplacement(const GameFileReplacement&) = delete;
-    GameFileReplacement& operator=(const GameFileReplacement&) = delete;
-    GameFileReplacement(GameFileReplacement&&) = delete;
-    GameFileReplacement& operator=(GameFileReplacement&&) = delete;
+    Q_DISABLE_COPY_MOVE(GameFileReplacement)
 
     // False when the file may not be replaced or nothing can be written beside it.
     [[nodiscard]] bool isOpen() const { return fd_ >= 0; }

@@ -22,10 +22,7 @@ public:
     // A new control goes on top of its host's stacking order.
     explicit GraphicControl(ControlHost& host);
     virtual ~GraphicControl();
-    GraphicControl(const GraphicControl&) = delete;
-    GraphicControl& operator=(const GraphicControl&) = delete;
-    GraphicControl(GraphicControl&&) = delete;
-    GraphicControl& operator=(GraphicControl&&) = delete;
+    Q_DISABLE_COPY_MOVE(GraphicControl)
 
     [[nodiscard]] ControlHost& host() const { return host_; }
 

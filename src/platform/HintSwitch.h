@@ -11,10 +11,7 @@ class HintSwitch final : public QObject {
 public:
     HintSwitch();
     ~HintSwitch() override;
-    HintSwitch(const HintSwitch&) = delete;
-    HintSwitch& operator=(const HintSwitch&) = delete;
-    HintSwitch(HintSwitch&&) = delete;
-    HintSwitch& operator=(HintSwitch&&) = delete;
+    Q_DISABLE_COPY_MOVE(HintSwitch)
 
     [[nodiscard]] bool isOn() const { return on_; }
     void setOn(bool on);
@@ -31,10 +28,7 @@ class HintsOff {
 public:
     explicit HintsOff(HintSwitch& hints) : hints_(hints) { hints_.setOn(false); }
     ~HintsOff() { hints_.setOn(true); }
-    HintsOff(const HintsOff&) = delete;
-    HintsOff& operator=(const HintsOff&) = delete;
-    HintsOff(HintsOff&&) = delete;
-    HintsOff& operator=(HintsOff&&) = delete;
+    Q_DISABLE_COPY_MOVE(HintsOff)
 
 private:
     HintSwitch& hints_;

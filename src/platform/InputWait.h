@@ -21,10 +21,7 @@ class InputWait final : public QObject {
 public:
     explicit InputWait(EventLoop& loop);
     ~InputWait() override;
-    InputWait(const InputWait&) = delete;
-    InputWait& operator=(const InputWait&) = delete;
-    InputWait(InputWait&&) = delete;
-    InputWait& operator=(InputWait&&) = delete;
+    Q_DISABLE_COPY_MOVE(InputWait)
 
     // Returns once the pupil has pressed a key or a left or right mouse button; the input is
     // then waiting to be handled. Ends with the silent abort when the program is closing.

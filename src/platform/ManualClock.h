@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include "Clock.h"
 
 #include <functional>
@@ -14,10 +16,7 @@ class ManualClock final : public Clock {
 public:
     ManualClock() = default;
     ~ManualClock() override = default;
-    ManualClock(const ManualClock&) = delete;
-    ManualClock& operator=(const ManualClock&) = delete;
-    ManualClock(ManualClock&&) = delete;
-    ManualClock& operator=(ManualClock&&) = delete;
+    Q_DISABLE_COPY_MOVE(ManualClock)
 
     [[nodiscard]] std::uint32_t ticks() const override { return now_; }
     [[nodiscard]] std::int64_t nanoseconds() const override { return total_ * 1000000; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 namespace platform {
@@ -10,10 +12,7 @@ class Clock;
 class PeriodicTimer {
 public:
     PeriodicTimer(Clock& clock, int intervalMs, std::function<void()> onTick);
-    PeriodicTimer(const PeriodicTimer&) = delete;
-    PeriodicTimer& operator=(const PeriodicTimer&) = delete;
-    PeriodicTimer(PeriodicTimer&&) = delete;
-    PeriodicTimer& operator=(PeriodicTimer&&) = delete;
+    Q_DISABLE_COPY_MOVE(PeriodicTimer)
     ~PeriodicTimer();
 
     void setEnabled(bool enabled);

@@ -14,10 +14,7 @@ class RealClock final : public Clock {
 public:
     RealClock();
     ~RealClock() override;
-    RealClock(const RealClock&) = delete;
-    RealClock& operator=(const RealClock&) = delete;
-    RealClock(RealClock&&) = delete;
-    RealClock& operator=(RealClock&&) = delete;
+    Q_DISABLE_COPY_MOVE(RealClock)
 
     [[nodiscard]] std::uint32_t ticks() const override;
     [[nodiscard]] std::int64_t nanoseconds() const override;

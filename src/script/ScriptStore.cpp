@@ -30,7 +30,7 @@ void ScriptStore::ScriptChanged() {
     context_.state.ProgramFinished = false;
     context_.state.ProgramFaulted = false;
     view_.UpdateScriptButtons();
-    view_.AnnounceChange();
+    view_.announceChange();
 }
 
 void ScriptStore::InsertEntry(std::uint8_t code, std::uint8_t arg) {
@@ -41,7 +41,7 @@ void ScriptStore::InsertEntry(std::uint8_t code, std::uint8_t arg) {
     p = std::max(std::min(p, count() - 1), 0);
 
     Script.insert(Script.begin() + p, model::TCommand{code, arg});
-    view_.GrowForInsertion();
+    view_.growForInsertion();
     list.insertItem(p, commandName(code));
     view_.ShowLine(p);
     ScriptChanged();

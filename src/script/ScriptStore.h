@@ -20,12 +20,12 @@ public:
     // The list that holds one item per entry of the store.
     [[nodiscard]] virtual ScriptList& list() = 0;
     // Makes room in the list and its scroll box for one more line.
-    virtual void GrowForInsertion() = 0;
+    virtual void growForInsertion() = 0;
     // Fits the list to the script, scrolls line n into view and selects it.
     virtual void ShowLine(int n) = 0;
     virtual void UpdateScriptButtons() = 0;
     // Tells the rest of the program that the script has changed.
-    virtual void AnnounceChange() = 0;
+    virtual void announceChange() = 0;
 };
 
 // The pupil's program: "Програма:", "початок", the body and "кінець", with the editing

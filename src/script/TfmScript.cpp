@@ -193,7 +193,7 @@ void TfmScript::UpdateScriptButtons() {
     btClear->setEnabled(!store_.ScriptIsEmpty());
 }
 
-void TfmScript::AnnounceChange() {
+void TfmScript::announceChange() {
     emit scriptChanged();
 }
 
@@ -212,7 +212,7 @@ void TfmScript::RefreshScriptWindow() {
     ShowLine(std::max(lbScript->itemIndex(), 0));
 }
 
-void TfmScript::GrowForInsertion() {
+void TfmScript::growForInsertion() {
     const int height = (lbScript->count() + 1) * kLineHeight;
     const bool taller = lbScript->y() + height > sbScript->height();
     sbScript->resize(minListWidth_ + (taller ? ScrollBox::kBarExtent : 0), sbScript->height());
@@ -242,12 +242,12 @@ void TfmScript::showEvent(QShowEvent* event) {
 
 void TfmScript::moveEvent(QMoveEvent* event) {
     ControlHost::moveEvent(event);
-    platform::runGuarded([this] { FormPositionChanged(); });
+    platform::runGuarded([this] { formPositionChanged(); });
 }
 
 void TfmScript::resizeEvent(QResizeEvent* event) {
     ControlHost::resizeEvent(event);
-    platform::runGuarded([this] { FormPositionChanged(); });
+    platform::runGuarded([this] { formPositionChanged(); });
 }
 
 void TfmScript::keyPressEvent(QKeyEvent* event) {
@@ -259,12 +259,12 @@ void TfmScript::keyPressEvent(QKeyEvent* event) {
 void TfmScript::FormShow() {
     move(kRightEdge - width(), kTop);
     context_.mainBinding.setHeight(ImgScriptEdgeL.height());
-    FormPositionChanged();
+    formPositionChanged();
 }
 
 // The main window's loops of the binding meet this window's binding: right edges and tops
 // aligned.
-void TfmScript::FormPositionChanged() {
+void TfmScript::formPositionChanged() {
     platform::ImageControl& binding = context_.mainBinding;
     binding.move(x() + ImgScriptEdgeL.left() + ImgScriptEdgeL.width() - binding.width(),
                  y() + ImgScriptEdgeL.top());

@@ -76,14 +76,14 @@ protected:
 
 private:
     ScriptList& list() override { return *lbScript; }
-    void GrowForInsertion() override;
-    void AnnounceChange() override;
+    void growForInsertion() override;
+    void announceChange() override;
     void drawItem(QPainter& painter, int index, const QRect& rect) override;
     [[nodiscard]] QString itemText(int index) const override;
     void fitList();
 
     void FormShow();
-    void FormPositionChanged();
+    void formPositionChanged();
     void FormKeyPress(QKeyEvent* event);
     void lbScriptDrawItem(QPainter& painter, int index, const QRect& rect);
     void lbScriptClick();

@@ -34,7 +34,7 @@ bool skipIn(QFile& file, std::uint64_t count) {
 
 void SaveSettings(const TfmParams& params, bool scriptVisible,
                   const std::vector<model::TCommand>& script, const QString& path) {
-    const StoredSettings settings{params.BrickCount(), params.MaxWeight(), params.Speed(),
+    const StoredSettings settings{params.BrickCount(), params.MaxWeight(), params.speed(),
                                   scriptVisible, script};
     const std::vector<std::uint8_t> bytes = encodeSettings(settings);
 

@@ -8,7 +8,7 @@ namespace settings {
 namespace {
 
 // Digits beyond this only push a number further past any range a field has.
-constexpr qint64 saturation = qint64{1} << 40;
+constexpr qint64 kSaturation = qint64{1} << 40;
 
 // The value of text that is a whole number (blanks around it and a sign allowed), clamped
 // into [minimum, maximum]; anything else gives the minimum.
@@ -25,7 +25,7 @@ int readingOf(const QString& text, int minimum, int maximum) {
         if (c < u'0' || c > u'9') {
             return minimum;
         }
-        magnitude = std::min(magnitude * 10 + (c - u'0'), saturation);
+        magnitude = std::min(magnitude * 10 + (c - u'0'), kSaturation);
     }
     return static_cast<int>(
         std::clamp<qint64>(negative ? -magnitude : magnitude, minimum, maximum));

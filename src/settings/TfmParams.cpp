@@ -20,8 +20,8 @@ namespace settings {
 namespace {
 
 // The panel's left edge, and its gap above "Параметри . . .".
-constexpr int panelLeft = 210;
-constexpr int gapAboveButton = 5;
+constexpr int kPanelLeft = 210;
+constexpr int kGapAboveButton = 5;
 
 // A label at its place, at least as large as its text needs in the face it is drawn in, as
 // a label that sizes itself to its text would be.
@@ -169,7 +169,7 @@ int TfmParams::MaxWeight() const {
     return seMaxWeight->value();
 }
 
-int TfmParams::Speed() const {
+int TfmParams::speed() const {
     return tbSpeed->value();
 }
 
@@ -202,7 +202,7 @@ void TfmParams::paintEvent(QPaintEvent* event) {
 }
 
 void TfmParams::showEvent(QShowEvent* event) {
-    move(panelLeft, context_.btParams.top() - height() - gapAboveButton);
+    move(kPanelLeft, context_.btParams.top() - height() - kGapAboveButton);
     QWidget::showEvent(event);
 }
 

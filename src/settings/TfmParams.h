@@ -21,7 +21,7 @@ public:
     [[nodiscard]] int BrickCount() const;
     [[nodiscard]] int MaxWeight() const;
     // −2 (slow) to 1 (fast).
-    [[nodiscard]] int Speed() const;
+    [[nodiscard]] int speed() const;
 
     SpinEdit* seBrickCount;
     SpinEdit* seMaxWeight;

@@ -173,7 +173,7 @@ void TestAccessibility::pressingActsAsTheClick() {
     TestProgram t;
     auto& scene = t->fmMain.scene;
     press(scene.btIncRStep.accessibleInterface());
-    QCOMPARE(t->controlPanel.RightStep(), 2);
+    QCOMPARE(t->controlPanel.rightStep(), 2);
     press(scene.btCmdRight.accessibleInterface());
     QCOMPARE(t->world.CranePos(), 3);
 

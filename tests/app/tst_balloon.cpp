@@ -23,7 +23,7 @@ void TestBalloon::messageWithoutWaitingStaysUp() {
     TestProgram t;
     auto& scene = t->fmMain.scene;
     t->balloon.ShowBalloon(QStringLiteral("Вітаю!\rКорабель вирушив з порту."), false);
-    QVERIFY(t->balloon.IsShown());
+    QVERIFY(t->balloon.isShown());
     QVERIFY(scene.LblMessage.isVisible());
     QCOMPARE(t->state.BusyDepth, 0);
     const auto top = static_cast<int>(t->fmMain.stackingOrder().size()) - 1;
@@ -31,7 +31,7 @@ void TestBalloon::messageWithoutWaitingStaysUp() {
     QCOMPARE(t->fmMain.stackIndex(&scene.ImgMessage), top - 1);
     t->balloon.HideBalloon();
     t->balloon.HideBalloon();
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
     QVERIFY(!scene.LblMessage.isVisible());
 }
 
@@ -43,7 +43,7 @@ void TestBalloon::clickClosesTheBalloonThenReachesItsButton() {
     int busyAtClick = 0;
     restart.onClick = [&] {
         ++clicks;
-        balloonUpAtClick = t->balloon.IsShown();
+        balloonUpAtClick = t->balloon.isShown();
         busyAtClick = t->state.BusyDepth;
     };
     t.clickLater(50, restart.geometry().center());
@@ -53,7 +53,7 @@ void TestBalloon::clickClosesTheBalloonThenReachesItsButton() {
     QCOMPARE(clicks, 1);
     QVERIFY(!balloonUpAtClick);
     QCOMPARE(busyAtClick, 1); // still inside the balloon
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
     QCOMPARE(t->state.BusyDepth, 0);
     QCoreApplication::processEvents();
     QCOMPARE(clicks, 1);
@@ -72,7 +72,7 @@ void TestBalloon::keyThatClosesTheBalloonIsHandledOnce() {
     t->balloon.ShowBalloon(QStringLiteral("x"), true);
     QCOMPARE(next, QStringLiteral("Не всі вантажі завантажено!"));
     QCOMPARE(t.clock.ticks() - start, 150U);
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
 }
 
 void TestBalloon::rightClickOrAKeyInAPanelEndsTheWait_data() {
@@ -124,7 +124,7 @@ void TestBalloon::nestedBalloonsShareTheControls() {
     bool outerShownAfterInner = true;
     t.clock.schedule(30, [&] {
         t->balloon.ShowBalloon(QStringLiteral("inner"), true);
-        outerShownAfterInner = t->balloon.IsShown();
+        outerShownAfterInner = t->balloon.isShown();
     });
     t.clock.schedule(35, [&] { innerText = t->balloon.Text(); });
     t.dismissLater(50);  // ends the inner wait

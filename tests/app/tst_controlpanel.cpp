@@ -172,7 +172,7 @@ void TestControlPanel::recordingShowsTheScriptAndTakesTheLines() {
 
     t.click(s.btMode);
     QCOMPARE(t->controlPanel.Mode(), std::uint8_t(0));
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
     QVERIFY(t->fmScript->isVisible()); // the window stays open
 }
 
@@ -183,7 +183,7 @@ void TestControlPanel::hidingTheScriptEndsRecording() {
     QVERIFY(!t->fmScript->isVisible());
     QVERIFY(!t->fmMain.scene.ImgScriptEdgeL.isVisible());
     QCOMPARE(t->controlPanel.Mode(), std::uint8_t(0));
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
 }
 
 void TestControlPanel::parametersButtonTogglesThePanel() {
@@ -208,7 +208,7 @@ void TestControlPanel::faultedRunEmphasisesCorrection() {
     t.layOut({std::vector<int>{1, 1}, {}, {}});
     t.recordByButtons({{cmdUp, 0}});
     QColor stopColour;
-    t.clock.schedule(600, [&] { stopColour = s.btExecScript.FontColor(); });
+    t.clock.schedule(600, [&] { stopColour = s.btExecScript.fontColor(); });
     t.dismissEvery(700);
     t.click(s.btExecScript);
     t.dismissEvery(0);
@@ -217,7 +217,7 @@ void TestControlPanel::faultedRunEmphasisesCorrection() {
     QCOMPARE(s.btMode.caption(), QStringLiteral("Виправити програму"));
     QVERIFY(s.btMode.font().bold());
     QVERIFY(!s.btExecScript.font().bold());
-    QCOMPARE(s.btExecScript.FontColor(), QColor(Qt::black));
+    QCOMPARE(s.btExecScript.fontColor(), QColor(Qt::black));
     // Any change of the program clears the fault.
     t.recordByButtons({{cmdDown, 0}});
     QVERIFY(!t->state.ProgramFaulted);

@@ -16,7 +16,7 @@ namespace {
 QString keyMessage(TestProgram& t, int key, Qt::KeyboardModifiers modifiers = {}) {
     QString shown;
     t.clock.schedule(5, [&] {
-        if (t->balloon.IsShown()) {
+        if (t->balloon.isShown()) {
             shown = t->balloon.Text();
         }
     });
@@ -102,7 +102,7 @@ void TestKeyboard::spaceGrabsAndReleases() {
     QVERIFY(t->hook.Gripping());
     QCOMPARE(keyMessage(t, Qt::Key_Space), QString());
     QVERIFY(!t->world.Carried());
-    QCOMPARE(t->world.Column(1).Count(), 1);
+    QCOMPARE(t->world.column(1).Count(), 1);
     t.key(Qt::Key_Up);
     t.key(Qt::Key_Right);
     t.key(Qt::Key_Down);
@@ -267,7 +267,7 @@ void TestKeyboard::ringAndBollardAnswerOnlyOverTheirShapes() {
     QCOMPARE(s.ImgRing.currentFrame(), 0);
     QCOMPARE(s.ImgSnubber.currentFrame(), 0);
     QCOMPARE(t->game.CurrentTask, task);
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
 
     QTest::mouseMove(&t->fmMain, TestProgram::hotSpot(s.ImgRing));
     QCOMPARE(t->fmMain.cursor().shape(), Qt::PointingHandCursor);

@@ -34,7 +34,7 @@ Lines carry(int from, int to) {
 struct Messages {
     explicit Messages(TestProgram& t)
         : watcher(t.clock, 10, [this, &t] {
-              const bool shown = t->balloon.IsShown();
+              const bool shown = t->balloon.isShown();
               if (shown && (!wasShown || t->balloon.Text() != texts.value(texts.size() - 1))) {
                   texts.append(t->balloon.Text());
               }
@@ -79,7 +79,7 @@ void TestRunner::solvingProgramSailsTheShip() {
     QVERIFY(!t->state.InPort);
     QVERIFY(scene.ImgBoat.left() >= 803);
     QVERIFY(t->fmMain.RingBlinkTimer.isEnabled());
-    QVERIFY(!t->balloon.IsShown()); // the run's last wait hid it
+    QVERIFY(!t->balloon.isShown()); // the run's last wait hid it
     QVERIFY(t->fmScript->isEnabled());
     QCOMPARE(t->fmScript->lbScript->itemIndex(), t->fmScript->store().count() - 1);
     // The lever neither blinks nor answers.
@@ -131,7 +131,7 @@ void TestRunner::faultyProgramIsJudgedFaultyAndWaitsTwice() {
     std::uint32_t verdictAnswered = 0;
     bool hiddenAfterFirstAnswer = false;
     platform::PeriodicTimer answering(t.clock, 50, [&] {
-        if (!t->balloon.IsShown()) {
+        if (!t->balloon.isShown()) {
             return;
         }
         const bool verdict =
@@ -139,7 +139,7 @@ void TestRunner::faultyProgramIsJudgedFaultyAndWaitsTwice() {
         QTest::mouseClick(&t->fmMain, Qt::RightButton, {}, TestProgram::kSky);
         if (verdict) {
             verdictAnswered = t.clock.ticks();
-            t.clock.schedule(20, [&] { hiddenAfterFirstAnswer = !t->balloon.IsShown(); });
+            t.clock.schedule(20, [&] { hiddenAfterFirstAnswer = !t->balloon.isShown(); });
             t.dismissLater(3000); // the second input the run waits for
         }
     });

@@ -62,8 +62,8 @@ void TestStartup::secondActivationChangesNothing() {
     const model::TTask task = t->game.CurrentTask;
     const harbour::TBrick* bottom = nullptr;
     for (int p = 1; p <= 3 && bottom == nullptr; ++p) {
-        if (!t->world.Column(p).Bricks.empty()) {
-            bottom = &t->harbour.picture(t->world.Column(p).Bricks.front().id);
+        if (!t->world.column(p).Bricks.empty()) {
+            bottom = &t->harbour.picture(t->world.column(p).Bricks.front().id);
         }
     }
     t->game.FormActivate();
@@ -72,7 +72,7 @@ void TestStartup::secondActivationChangesNothing() {
     QCOMPARE(t->game.CurrentTask, task);
     bool same = false;
     for (int p = 1; p <= 3; ++p) {
-        for (const model::Crate& crate : t->world.Column(p).Bricks) {
+        for (const model::Crate& crate : t->world.column(p).Bricks) {
             same = same || &t->harbour.picture(crate.id) == bottom;
         }
     }
@@ -84,7 +84,7 @@ void TestStartup::restartLaysOutTheSameTaskAgain() {
     auto& h = t->world;
     auto& scene = t->fmMain.scene;
     const auto piles = quayWeights(t->world);
-    const auto firstPile = [&h] { return h.Column(1).Count() > 0 ? 1 : 2; };
+    const auto firstPile = [&h] { return h.column(1).Count() > 0 ? 1 : 2; };
 
     // Disturb the scene as play would: a crate in the right hold, one lost at sea and the
     // hook down over the hold.
@@ -123,7 +123,7 @@ void TestStartup::restartLaysOutTheSameTaskAgain() {
     QVERIFY(scene.ImgSnubber.isEnabled());
     QCOMPARE(scene.ImgSnubber.currentFrame(), 0);
     QVERIFY(!t->fmMain.RingBlinkTimer.isEnabled());
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
     QVERIFY(t->controlPanel.SceneUntouched());
     QVERIFY(!scene.btRestart.font().bold());
     // The hook and the bollard are on top of the scene's pictures again.

@@ -40,7 +40,7 @@ void TestStories::fullGameByKeyboardThenANewTaskFromTheRing() {
     QVERIFY(t->state.InPort);
     QCOMPARE_NE(t->game.CurrentTask, done);
     QCOMPARE(quayWeights(t->world), t->game.CurrentTask.Piles);
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
     QCOMPARE(t->state.BusyDepth, 0);
 }
 
@@ -92,7 +92,7 @@ void TestStories::capsizeThenEnterStartsAgain() {
     QVERIFY(t->state.InPort);
     QCOMPARE(quayWeights(t->world),
              (std::array<std::vector<int>, 3>{std::vector<int>{1, 2}, {}, {}}));
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
 }
 
 void TestStories::bricksLostInTheSeaAndTheFunnelThenRestart() {
@@ -139,7 +139,7 @@ void TestStories::restartAndNewTaskInTheMiddleOfThings() {
     QVERIFY(t->state.InPort);
     QCOMPARE_NE(t->game.CurrentTask, before);
     QCOMPARE(s.ImgBoat.left(), 210);
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
     QCOMPARE(t->state.BusyDepth, 0);
 }
 

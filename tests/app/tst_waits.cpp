@@ -89,7 +89,7 @@ void TestWaits::enterWithTheParametersDuringTheFirstCommandRestartsAfterItsStep(
     for (int i = 1; i < 13; ++i) {
         t.click(s.btIncRStep);
     }
-    QCOMPARE(t->controlPanel.RightStep(), 13);
+    QCOMPARE(t->controlPanel.rightStep(), 13);
 
     t.holdLater(60, TestProgram::hotSpot(s.btParams), 40);
     t.keyLater(150, Qt::Key_Return, 70);
@@ -146,7 +146,7 @@ void TestWaits::restartThatClosesAMessageIsCarriedOutAtOnce() {
     QCoreApplication::processEvents();
 
     QCOMPARE(shown, QStringLiteral("Не всі вантажі завантажено!"));
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
     QCOMPARE(t->state.BusyDepth, 0);
     QVERIFY(!t->state.AbortRequested);
     QCOMPARE(t->world.CranePos(), 1);
@@ -190,14 +190,14 @@ void TestWaits::heldStopButtonNeverStartsTheProgramAgain() {
     bool everLowered = false;
     platform::PeriodicTimer watch(t.clock, 10, [&] {
         // Messages are answered with the right button, never while the stop button is held.
-        if (t->balloon.IsShown() && pressed && t.clock.ticks() > releasedAt + 100) {
+        if (t->balloon.isShown() && pressed && t.clock.ticks() > releasedAt + 100) {
             QTest::mouseClick(t->fmMain.windowHandle(), Qt::RightButton, {}, TestProgram::kSky);
         }
         everLowered = everLowered || t->world.HookLowered();
         if (t->fmScript->lbScript->itemIndex() == 1 && t->state.Running) {
             starts += t->state.ProgramFinished ? 0 : 1;
         }
-        const bool due = duringTheError ? t->balloon.IsShown()
+        const bool due = duringTheError ? t->balloon.isShown()
                                         : t->world.CranePos() == 14 && s.ImgHook.left() < 600;
         if (!pressed && due) {
             pressed = true;
@@ -326,7 +326,7 @@ void TestWaits::voyageStartedWhileTheHookLowersIsNotUndone() {
         // The crates sailed with the ship.
         const int shift = s.ImgBoat.left() - t->fmMain.places.BoatOriginLeft;
         for (const int c : {6, 10}) {
-            const auto& crate = t->harbour.picture(t->world.Column(c).Bricks.front().id);
+            const auto& crate = t->harbour.picture(t->world.column(c).Bricks.front().id);
             QCOMPARE(crate.left(), t->harbour.brickPlace(c, 0).x() + shift);
         }
         QCOMPARE(t->balloon.Text(), QStringLiteral("Вітаю!\rКорабель вирушив з порту."));
@@ -340,7 +340,7 @@ void TestWaits::voyageStartedWhileTheHookLowersIsNotUndone() {
         QCOMPARE(t->balloon.Text(),
                  QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."));
     }
-    QVERIFY(t->balloon.IsShown());
+    QVERIFY(t->balloon.isShown());
 }
 
 // Found by playing: the bollard stopped blinking in its lit phase stayed lit, inviting the

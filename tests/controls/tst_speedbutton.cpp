@@ -115,7 +115,7 @@ public:
         button.SetShadowOffsX(look.offsX);
         button.SetShadowOffsY(look.offsY);
         button.setFont(controls::uiFont(controls::Face::Arial, 12));
-        button.SetFontColor(kBlack);
+        button.setFontColor(kBlack);
         host.show();
     }
     ~Bench() {
@@ -123,10 +123,7 @@ public:
             release(centre());
         }
     }
-    Bench(const Bench&) = delete;
-    Bench& operator=(const Bench&) = delete;
-    Bench(Bench&&) = delete;
-    Bench& operator=(Bench&&) = delete;
+    Q_DISABLE_COPY_MOVE(Bench)
 
     // The button's rectangle as the host draws it.
     QImage image() {
@@ -861,7 +858,7 @@ void TestSpeedButton::unchangedPropertyCausesNoRepaint() {
          {[](auto& b) { b.setCaption(b.caption()); },
           [](auto& b) { b.setCaption(b.caption() + QLatin1Char('!')); }}},
         {QStringLiteral("FontColor"),
-         {[](auto& b) { b.SetFontColor(b.FontColor()); }, [odd](auto& b) { b.SetFontColor(odd); }}},
+         {[](auto& b) { b.setFontColor(b.fontColor()); }, [odd](auto& b) { b.setFontColor(odd); }}},
     };
     const Setters& set = setters.at(property);
 

@@ -15,7 +15,7 @@ namespace {
 QString commandMessage(TestProgram& t, int code, int arg = 0) {
     QString shown;
     t.clock.schedule(5, [&t, &shown] {
-        if (t->balloon.IsShown()) {
+        if (t->balloon.isShown()) {
             shown = t->balloon.Text();
         }
     });
@@ -102,7 +102,7 @@ void TestCommands::refusalsExplainThemselves() {
     const int position = t->world.CranePos();
     const QRect hook = t->fmMain.scene.ImgHook.geometry();
     QCOMPARE(commandMessage(t, code, arg), QStringLiteral("Помилка! \r") + message);
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
     QCOMPARE(t->world.CranePos(), position);
     QCOMPARE(t->fmMain.scene.ImgHook.geometry(), hook);
     QVERIFY(t->controlPanel.SceneUntouched()); // a refusal is no move
@@ -134,8 +134,8 @@ void TestCommands::loweringStopsWhereTheBrickWillStand() {
     const auto& carried = *t->harbour.carriedPicture();
     QCOMPARE(carried.top() + carried.height(), 387 - 108);
     t->crane.DoCommand(cmdRelease, 0);
-    QCOMPARE(t->world.Column(2).Count(), 4);
-    QCOMPARE(t->harbour.picture(t->world.Column(2).Bricks.back().id).geometry().topLeft(),
+    QCOMPARE(t->world.column(2).Count(), 4);
+    QCOMPARE(t->harbour.picture(t->world.column(2).Bricks.back().id).geometry().topLeft(),
              t->harbour.brickPlace(2, 3));
     QVERIFY(!t->hook.Gripping());
 }
@@ -159,7 +159,7 @@ void TestCommands::bricksChangeColumnsAndSettleTheShip() {
     t.layOut({std::vector<int>{3}, {3}, {}});
     auto& boat = t->fmMain.scene.ImgBoat;
     for (const int hold : {5, 11}) {
-        const int from = t->world.Column(1).Count() > 0 ? 1 : 2;
+        const int from = t->world.column(1).Count() > 0 ? 1 : 2;
         moveTo(t, from);
         t->crane.DoCommand(cmdDown, 0);
         t->crane.DoCommand(cmdGrab, 0);
@@ -179,7 +179,7 @@ void TestCommands::bricksChangeColumnsAndSettleTheShip() {
     QCOMPARE(boat.top(), 346);
     QVERIFY(t->world.Balanced());
     QVERIFY(t->fmMain.SnubberBlinkTimer.isEnabled());
-    const auto& brick = t->harbour.picture(t->world.Column(11).Bricks.front().id);
+    const auto& brick = t->harbour.picture(t->world.column(11).Bricks.front().id);
     QCOMPARE(brick.geometry().topLeft(), QPoint(539, 346 + 30 - 39));
 }
 
@@ -255,7 +255,7 @@ void TestCommands::restartAskedWhileAnErrorWaitsIsNotLost() {
     t->crane.DoCommand(cmdRight, 2);
     t.clickLater(50, t->fmMain.scene.btRestart.geometry().center());
     t->crane.DoCommand(cmdUp, 0); // refused; the click on the restart button closes the message
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
     QCOMPARE(t->world.CranePos(), 1);
     QVERIFY(!t->state.AbortRequested);
 }

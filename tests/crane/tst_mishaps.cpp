@@ -77,7 +77,7 @@ void TestMishaps::brickLostInTheSeaFloatsWithoutItsWeight() {
         QVERIFY(!t->world.AllLoaded());
         QCOMPARE(t->state.BusyDepth, 0);
         // Bricks made later show the whole crate again.
-        QCOMPARE(t->harbour.NewBrick(1)->picture().frameImage(0).pixelColor(20, 3),
+        QCOMPARE(t->harbour.newBrick(1)->picture().frameImage(0).pixelColor(20, 3),
                  floating.picture().frameImage(0).pixelColor(20, 3));
     }
 }
@@ -138,12 +138,12 @@ void TestMishaps::capsizeHeelsToTheHeavierSide() {
     QCOMPARE(scene.ImgSnubber.currentFrame(), 2);
     QVERIFY(!t->state.InPort);
     QVERIFY(!scene.btCmdDown.isEnabled());
-    QVERIFY(t->balloon.IsShown());
+    QVERIFY(t->balloon.isShown());
     QCOMPARE(t->balloon.Text(),
              QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."));
     // The cargo went down with the ship, on the steeper floors.
     for (const int hold : holds) {
-        QCOMPARE(t->harbour.picture(t->world.Column(hold).Bricks.front().id).geometry().topLeft(),
+        QCOMPARE(t->harbour.picture(t->world.column(hold).Bricks.front().id).geometry().topLeft(),
                  t->harbour.brickPlace(hold, 0));
     }
     QCOMPARE(t->state.BusyDepth, 0);
@@ -164,7 +164,7 @@ void TestMishaps::departureSailsAwayAndTheRingBlinks() {
     QVERIFY(scene.ImgBoat.left() >= 803);
     QCOMPARE(scene.ImgWaves.left(), scene.ImgBoat.left());
     QCOMPARE(scene.ImgTube.left(), scene.ImgBoat.left() + 157);
-    QCOMPARE(t->harbour.picture(t->world.Column(10).Bricks.front().id).left(),
+    QCOMPARE(t->harbour.picture(t->world.column(10).Bricks.front().id).left(),
              489 + scene.ImgBoat.left() - 210);
     QCOMPARE(t->balloon.Text(), QStringLiteral("Вітаю!\rКорабель вирушив з порту."));
     QVERIFY(t->fmMain.RingBlinkTimer.isEnabled());
@@ -172,7 +172,7 @@ void TestMishaps::departureSailsAwayAndTheRingBlinks() {
     t.clock.advance(500);
     QCOMPARE(scene.ImgRing.currentFrame(), 1 - ring);
     t.clock.advance(1500);
-    QVERIFY(t->balloon.IsShown()); // the message stays until the next reset
+    QVERIFY(t->balloon.isShown()); // the message stays until the next reset
 }
 
 void TestMishaps::restartDuringAVoyageResetsQuietly_data() {
@@ -199,7 +199,7 @@ void TestMishaps::restartDuringAVoyageResetsQuietly() {
     QCOMPARE(scene.ImgBoat.geometry().topLeft(), QPoint(210, 338));
     QCOMPARE(scene.ImgBoat.currentFrame(), 0);
     QVERIFY(t->state.InPort);
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
     QVERIFY(!t->fmMain.RingBlinkTimer.isEnabled());
     QCOMPARE(t->state.BusyDepth, 0);
     QVERIFY(t->loop.hints().isOn());
@@ -214,7 +214,7 @@ void TestMishaps::closingDuringAVoyageRestoresTheState() {
     t.run([&t] { t->mishaps.SailAway(); });
     QCOMPARE(t->state.BusyDepth, 0);
     QVERIFY(t->loop.hints().isOn());
-    QVERIFY(!t->balloon.IsShown());
+    QVERIFY(!t->balloon.isShown());
 }
 
 QTEST_MAIN(TestMishaps)

@@ -64,7 +64,7 @@ void TestHarbour::bricksStandAtTheirColumnAndSlot() {
     }
     if (tilt != 0) {
         carryAtOnce(*t, 2, tilt > 0 ? (position == 9 ? 10 : 9) : (position == 5 ? 6 : 5));
-    } else if (model::IsHold(position)) {
+    } else if (model::isHold(position)) {
         carryAtOnce(*t, 2, 16 - position);
     }
     if (std::abs(tilt) == 2) {
@@ -75,7 +75,7 @@ void TestHarbour::bricksStandAtTheirColumnAndSlot() {
     t->fmMain.scene.ImgBoat.setTop(t->fmMain.places.BoatOriginTop);
     t->harbour.LayoutBricks();
     QCOMPARE(t->harbour.brickPlace(position, slot), place);
-    const model::Crate& top = t->world.Column(position).Bricks.back();
+    const model::Crate& top = t->world.column(position).Bricks.back();
     QCOMPARE(t->harbour.picture(top.id).geometry().topLeft(), place);
 }
 
@@ -118,7 +118,7 @@ void TestHarbour::sunkBricksStayHidden() {
     t.layOut({std::vector<int>{1}, {1}, {}});
     carryAtOnce(*t, 1, 5);
     carryAtOnce(*t, 2, 11);
-    TBrick& brick = h.picture(t->world.Column(5).Bricks.front().id);
+    TBrick& brick = h.picture(t->world.column(5).Bricks.front().id);
 
     // The waves' top is 461: a brick whose top lies 20 below it is still above water.
     boat.setTop(490);
@@ -140,7 +140,7 @@ void TestHarbour::eachCrateHasOnePictureWhereverItGoes() {
     model::World& w = t->world;
     t.layOut({std::vector<int>{1, 2}, {3}, {4, 5, 6}});
     QCOMPARE(bricksOnScene(t->fmMain), 6);
-    const model::Crate top = w.Column(3).Bricks.back();
+    const model::Crate top = w.column(3).Bricks.back();
     TBrick& topPicture = t->harbour.picture(top.id);
     QCOMPARE(int(topPicture.Weight), 6);
 
@@ -168,15 +168,15 @@ void TestHarbour::eachCrateHasOnePictureWhereverItGoes() {
 void TestHarbour::newBrickCarriesItsWeight() {
     TestProgram t;
     auto& scene = t->fmMain.scene;
-    const auto light = t->harbour.NewBrick(7);
-    const auto heavy = t->harbour.NewBrick(49);
+    const auto light = t->harbour.newBrick(7);
+    const auto heavy = t->harbour.newBrick(49);
     QCOMPARE(int(light->Weight), 7);
     QCOMPARE(light->geometry().size(), QSize(43, 39));
     // The printed numbers make the two bitmaps differ from each other and from the crate.
     const QImage& crate = scene.ImgBrick.picture().frameImage(0);
     QVERIFY(light->picture().frameImage(0) != crate);
     QVERIFY(light->picture().frameImage(0) != heavy->picture().frameImage(0));
-    QCOMPARE(int(t->harbour.NewBrick(300)->Weight), 300 & 0xFF);
+    QCOMPARE(int(t->harbour.newBrick(300)->Weight), 300 & 0xFF);
 }
 
 QTEST_MAIN(TestHarbour)

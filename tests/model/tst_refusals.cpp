@@ -74,7 +74,7 @@ void TestRefusals::eachCommandIsRefusedOnlyWhenTheCraneCannot() {
     QFETCH(int, code);
     QFETCH(int, arg);
     QFETCH(Refusal, refusal);
-    QCOMPARE(model::RefusalOf({cranePos, hookLowered, carrying, cratesUnder}, code, arg), refusal);
+    QCOMPARE(model::refusalOf({cranePos, hookLowered, carrying, cratesUnder}, code, arg), refusal);
 }
 
 void TestRefusals::fixedLinesAndUnknownCodesAreNeverRefused_data() {
@@ -89,18 +89,18 @@ void TestRefusals::fixedLinesAndUnknownCodesAreNeverRefused() {
     QFETCH(int, code);
     // Whatever the crane's situation, even one in which every crane command is refused.
     const CraneSituation stuck{14, true, false, 0};
-    QCOMPARE(model::RefusalOf(stuck, code, 5), Refusal::None);
+    QCOMPARE(model::refusalOf(stuck, code, 5), Refusal::None);
 }
 
 void TestRefusals::columnKindsCoverTheHarbourOnce() {
     QString kinds;
     for (int p = 1; p <= model::kColumnCount; ++p) {
-        const int count = int{model::IsQuay(p)} + int{model::IsHold(p)} + int{model::IsFunnel(p)} +
-                          int{model::IsSea(p)};
+        const int count = int{model::isQuay(p)} + int{model::isHold(p)} + int{model::isFunnel(p)} +
+                          int{model::isSea(p)};
         QCOMPARE(count, 1);
-        kinds += model::IsQuay(p)     ? u'Q'
-                 : model::IsHold(p)   ? u'H'
-                 : model::IsFunnel(p) ? u'F'
+        kinds += model::isQuay(p)     ? u'Q'
+                 : model::isHold(p)   ? u'H'
+                 : model::isFunnel(p) ? u'F'
                                       : u'~';
     }
     QCOMPARE(kinds, QStringLiteral("QQQ~HHHFHHH~~~"));

@@ -14,11 +14,11 @@ namespace {
 class ScriptedRandom final : public RandomSource {
 public:
     struct Draw {
-        int range; // the n of Random(n)
+        int range; // the n of below(n)
         int value;
     };
     explicit ScriptedRandom(std::deque<Draw> draws) : draws_(std::move(draws)) {}
-    int Random(int n) override {
+    int below(int n) override {
         if (draws_.empty()) {
             QTest::qFail("more draws than scripted", __FILE__, __LINE__);
             return 0;
@@ -28,7 +28,7 @@ public:
         if (n != draw.range) {
             QTest::qFail(
                 qPrintable(
-                    QStringLiteral("Random(%1) asked, Random(%2) scripted").arg(n).arg(draw.range)),
+                    QStringLiteral("below(%1) asked, below(%2) scripted").arg(n).arg(draw.range)),
                 __FILE__, __LINE__);
         }
         return draw.value;
@@ -43,8 +43,8 @@ private:
 class RecordingRandom final : public RandomSource {
 public:
     explicit RecordingRandom(std::uint32_t seed) : source_(seed) {}
-    int Random(int n) override {
-        const int value = source_.Random(n);
+    int below(int n) override {
+        const int value = source_.below(n);
         draws.push_back({n, value});
         return value;
     }
@@ -95,7 +95,7 @@ void TestTaskGenerator::drawsInTheDocumentedOrder() {
 }
 
 void TestTaskGenerator::retriesASplitThatRunsOutOfWeight() {
-    // N = 6, maximum 8: lo = max(6, 4) = 6 < 8, so W = 6 + Random(2); with 1 it is 7 and
+    // N = 6, maximum 8: lo = max(6, 4) = 6 < 8, so W = 6 + below(2); with 1 it is 7 and
     // S = 3. Groups 3 and 3 must all weigh 1; a first try that draws 3 runs out and starts
     // again.
     ScriptedRandom random({{2, 1},

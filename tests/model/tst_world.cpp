@@ -40,8 +40,8 @@ void carry(World& w, int from, int to) {
 void checkEveryCrateOnce(const World& w) {
     std::multiset<int> ids;
     for (int c = 1; c <= model::kColumnCount; ++c) {
-        for (const Crate& crate : w.Column(c).Bricks) {
-            QVERIFY2(model::IsQuay(c) || model::IsHold(c), qPrintable(QString::number(c)));
+        for (const Crate& crate : w.column(c).Bricks) {
+            QVERIFY2(model::isQuay(c) || model::isHold(c), qPrintable(QString::number(c)));
             ids.insert(crate.id);
         }
     }
@@ -72,20 +72,20 @@ void TestWorld::aTaskStandsOnTheQuayWithNewIds() {
     World w;
     w.PlaceTask(taskOf({std::vector<int>{4, 2}, {5}, {2, 3}}));
     QCOMPARE(w.TotalBricks(), 5);
-    QCOMPARE(w.Column(1).Bricks.front().weight, 4);
-    QCOMPARE(w.Column(3).Bricks.back().weight, 3);
+    QCOMPARE(w.column(1).Bricks.front().weight, 4);
+    QCOMPARE(w.column(3).Bricks.back().weight, 3);
     QCOMPARE(w.CountBricks(4, 14), 0);
     checkEveryCrateOnce(w);
 
     carry(w, 1, 5);
-    const int oldId = w.Column(5).Bricks.front().id;
+    const int oldId = w.column(5).Bricks.front().id;
     w.PlaceTask(taskOf({std::vector<int>{4, 2}, {5}, {2, 3}}));
     QCOMPARE(w.CranePos(), 1);
     QVERIFY(!w.HookLowered());
     QCOMPARE(w.Tilt(), 0);
     QCOMPARE(w.CountBricks(5, 11), 0);
     for (int c = 1; c <= 3; ++c) {
-        for (const Crate& crate : w.Column(c).Bricks) {
+        for (const Crate& crate : w.column(c).Bricks) {
             QVERIFY(crate.id > oldId); // a picture of the old layout never stands for a new crate
         }
     }
@@ -178,7 +178,7 @@ void TestWorld::randomPlayKeepsEveryCrateInOnePlace() {
     for (int step = 0; step < 5000; ++step) {
         const int code = static_cast<int>(random() % 6) + model::cmdDown;
         const int arg = static_cast<int>(random() % 13) + 1;
-        if (model::RefusalOf(w.situation(), code, arg) != model::Refusal::None) {
+        if (model::refusalOf(w.situation(), code, arg) != model::Refusal::None) {
             continue;
         }
         switch (code) {
@@ -192,7 +192,7 @@ void TestWorld::randomPlayKeepsEveryCrateInOnePlace() {
             QVERIFY(w.GrabBrick());
             break;
         case model::cmdRelease:
-            if (w.HookLowered() && (model::IsQuay(w.CranePos()) || model::IsHold(w.CranePos()))) {
+            if (w.HookLowered() && (model::isQuay(w.CranePos()) || model::isHold(w.CranePos()))) {
                 w.putDownCarried();
             } else {
                 w.loseCarried();

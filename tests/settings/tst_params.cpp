@@ -69,7 +69,7 @@ void TestParams::startsWithTheStartingValues() {
     QVERIFY(f.fmParams->isHidden());
     QCOMPARE(f.fmParams->BrickCount(), 3);
     QCOMPARE(f.fmParams->MaxWeight(), 20);
-    QCOMPARE(f.fmParams->Speed(), 1);
+    QCOMPARE(f.fmParams->speed(), 1);
     QCOMPARE(f.fmParams->seMaxWeight->minimum(), 4);
     QCOMPARE(f.newTasks, 0);
 }

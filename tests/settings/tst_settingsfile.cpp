@@ -256,7 +256,7 @@ void TestSettingsFile::load() {
 
     QCOMPARE(f.fmParams->BrickCount(), bricks);
     QCOMPARE(f.fmParams->MaxWeight(), weight);
-    QCOMPARE(f.fmParams->Speed(), speed);
+    QCOMPARE(f.fmParams->speed(), speed);
     // The weight never falls below what the brick count needs.
     QCOMPARE(f.fmParams->seMaxWeight->minimum(), (bricks + 1) / 2 * 2);
     QCOMPARE(f.calls, calls);
@@ -456,7 +456,7 @@ void TestSettingsFile::aNameThatIsNotARegularFileIsNeitherReadNorWritten() {
     }
     QCOMPARE(f.fmParams->BrickCount(), 4);
     QCOMPARE(f.fmParams->MaxWeight(), 30);
-    QCOMPARE(f.fmParams->Speed(), -1);
+    QCOMPARE(f.fmParams->speed(), -1);
     QCOMPARE(f.calls, QStringList());
 
     f.setValues(6, 90, -2);
@@ -610,7 +610,7 @@ void TestSettingsFile::aHugeFileIsReadAsQuicklyAsASmallOne() {
 
     QCOMPARE(f.fmParams->BrickCount(), 5);
     QCOMPARE(f.fmParams->MaxWeight(), 50);
-    QCOMPARE(f.fmParams->Speed(), 0);
+    QCOMPARE(f.fmParams->speed(), 0);
     QCOMPARE(f.calls, QStringList{QStringLiteral("show")});
     // A few reads take microseconds; reading 2 MB took the game seconds.
     QVERIFY2(spent < 0.05, qPrintable(QStringLiteral("%1 s of CPU").arg(spent)));

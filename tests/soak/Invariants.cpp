@@ -28,7 +28,7 @@ void checkBricks(app::Program& p, QStringList& broken) {
         }
     };
     for (int c = 1; c <= model::kColumnCount; ++c) {
-        for (const model::Crate& crate : w.Column(c).Bricks) {
+        for (const model::Crate& crate : w.column(c).Bricks) {
             pictured(crate, QStringLiteral("in column %1").arg(c));
         }
     }
@@ -132,7 +132,7 @@ QString at(QPoint p) {
 }
 
 bool takenOutOfAHold(const model::World& w) {
-    return w.HookLowered() && w.Carried() && model::IsHold(w.CranePos());
+    return w.HookLowered() && w.Carried() && model::isHold(w.CranePos());
 }
 
 int shipFrameFor(int tilt) {
@@ -194,11 +194,11 @@ void checkCrates(app::Program& p, QStringList& broken) {
     // Crates in the holds sail with the ship; at the berth the shift is nothing.
     const int shipShift = scene.ImgBoat.left() - p.fmMain.places.BoatOriginLeft;
     for (int c = 1; c <= model::kColumnCount; ++c) {
-        const auto& crates = w.Column(c).Bricks;
+        const auto& crates = w.column(c).Bricks;
         for (int slot = 0; slot < static_cast<int>(crates.size()); ++slot) {
             const harbour::TBrick* brick = &h.picture(crates.at(static_cast<std::size_t>(slot)).id);
             QPoint place = h.brickPlace(c, slot);
-            if (model::IsHold(c)) {
+            if (model::isHold(c)) {
                 place.rx() += shipShift;
             }
             if (brick->geometry().topLeft() != place) {

@@ -53,7 +53,7 @@ struct Model {
     static Model of(const model::World& w) {
         Model m;
         for (int c = 1; c <= model::kColumnCount; ++c) {
-            for (const model::Crate& crate : w.Column(c).Bricks) {
+            for (const model::Crate& crate : w.column(c).Bricks) {
                 m.columns.at(static_cast<std::size_t>(c)).push_back(crate.weight);
             }
         }
@@ -1023,10 +1023,10 @@ void Monkey::deliverGuided(const Event& e) {
         press(scene.btCmdUnhook);
         break;
     case Command::Right:
-        press(p.controlPanel.RightStep() == 1 ? scene.btCmdRight : scene.btDecRStep);
+        press(p.controlPanel.rightStep() == 1 ? scene.btCmdRight : scene.btDecRStep);
         break;
     case Command::Left:
-        press(p.controlPanel.LeftStep() == 1 ? scene.btCmdLeft : scene.btDecLStep);
+        press(p.controlPanel.leftStep() == 1 ? scene.btCmdLeft : scene.btDecLStep);
         break;
     }
 }
@@ -1113,13 +1113,13 @@ void Monkey::deliverProgramming(const Event& e) {
         return;
     }
     const auto [code, step] = plan_.at(recorded_);
-    if (code == model::cmdRight && p.controlPanel.RightStep() != step) {
-        press(p.controlPanel.RightStep() < step ? scene.btIncRStep : scene.btDecRStep,
+    if (code == model::cmdRight && p.controlPanel.rightStep() != step) {
+        press(p.controlPanel.rightStep() < step ? scene.btIncRStep : scene.btDecRStep,
               "set the step");
         return;
     }
-    if (code == model::cmdLeft && p.controlPanel.LeftStep() != step) {
-        press(p.controlPanel.LeftStep() < step ? scene.btIncLStep : scene.btDecLStep,
+    if (code == model::cmdLeft && p.controlPanel.leftStep() != step) {
+        press(p.controlPanel.leftStep() < step ? scene.btIncLStep : scene.btDecLStep,
               "set the step");
         return;
     }

@@ -58,10 +58,7 @@ public:
 
     explicit Monkey(Options options);
     ~Monkey();
-    Monkey(const Monkey&) = delete;
-    Monkey& operator=(const Monkey&) = delete;
-    Monkey(Monkey&&) = delete;
-    Monkey& operator=(Monkey&&) = delete;
+    Q_DISABLE_COPY_MOVE(Monkey)
 
     Outcome run();
 

@@ -74,8 +74,8 @@ int eventsFromEnvironment() {
 
 // The picture of the top crate of the first quay pile.
 harbour::TBrick& quayPicture(TestProgram& t) {
-    const int pile = t->world.Column(1).Count() > 0 ? 1 : 2;
-    return t->harbour.picture(t->world.Column(pile).Bricks.back().id);
+    const int pile = t->world.column(1).Count() > 0 ? 1 : 2;
+    return t->harbour.picture(t->world.column(pile).Bricks.back().id);
 }
 
 // Ways of breaking the program's rules, each with the words its report must contain
@@ -90,7 +90,7 @@ struct Breakage {
 const std::array kBreakages{
     Breakage{"a crate on the scene that nobody owns", Moment::InsideAction,
              "brick controls on the main window are not the pictures of the",
-             [](TestProgram& t, auto& strays) { strays.push_back(t->harbour.NewBrick(4)); }},
+             [](TestProgram& t, auto& strays) { strays.push_back(t->harbour.newBrick(4)); }},
     Breakage{"a crate drawn away from its place", Moment::AtTop, "is drawn at",
              [](TestProgram& t, auto&) {
                  harbour::TBrick& brick = quayPicture(t);
@@ -260,7 +260,7 @@ void TestSoak::castingOffDuringARunSinksTheShipOnce() {
         if (castOffs == 0 && t->state.Running && t->world.AllLoaded()) {
             ++castOffs;
             QTest::mouseClick(window, Qt::LeftButton, {}, bollard);
-        } else if (t->balloon.IsShown()) {
+        } else if (t->balloon.isShown()) {
             QTest::mouseClick(window, Qt::RightButton, {}, QPoint(480, 200)); // the sky
         }
     });

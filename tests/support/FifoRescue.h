@@ -37,10 +37,7 @@ public:
         done_ = true;
         thread_.join();
     }
-    FifoRescue(const FifoRescue&) = delete;
-    FifoRescue& operator=(const FifoRescue&) = delete;
-    FifoRescue(FifoRescue&&) = delete;
-    FifoRescue& operator=(FifoRescue&&) = delete;
+    Q_DISABLE_COPY_MOVE(FifoRescue)
 
     // Whether a reader had to be freed.
     [[nodiscard]] bool rescued() const { return rescued_; }

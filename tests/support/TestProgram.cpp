@@ -121,7 +121,7 @@ void TestProgram::keyLater(std::uint32_t ms, int key, std::uint32_t heldMs) {
 std::array<std::vector<int>, 3> quayWeights(const model::World& world) {
     std::array<std::vector<int>, 3> piles;
     for (int p = 1; p <= 3; ++p) {
-        for (const model::Crate& crate : world.Column(p).Bricks) {
+        for (const model::Crate& crate : world.column(p).Bricks) {
             piles.at(static_cast<std::size_t>(p - 1)).push_back(crate.weight);
         }
     }

@@ -14,10 +14,7 @@
 struct TestProgram {
     explicit TestProgram(std::uint32_t seed = 1, bool show = true);
     ~TestProgram();
-    TestProgram(const TestProgram&) = delete;
-    TestProgram& operator=(const TestProgram&) = delete;
-    TestProgram(TestProgram&&) = delete;
-    TestProgram& operator=(TestProgram&&) = delete;
+    Q_DISABLE_COPY_MOVE(TestProgram)
 
     platform::ManualClock clock;
     // The settings file lives here, not in the working directory.

@@ -71,7 +71,7 @@ QImage grabWindow(TestProgram& t) {
 
 // The start of a task: the crates on the quay, the ship empty at its berth.
 QImage startScene(TestProgram& t) {
-    expect(t->state.InPort && !t->balloon.IsShown(), "the task is not ready to play");
+    expect(t->state.InPort && !t->balloon.isShown(), "the task is not ready to play");
     return grabWindow(t);
 }
 
@@ -147,7 +147,7 @@ void loadEvenly(TestProgram& t) {
 QImage departureScene(TestProgram& t) {
     loadEvenly(t);
     t.click(t->fmMain.scene.ImgSnubber);
-    expect(!t->state.InPort && t->world.Balanced() && t->balloon.IsShown(),
+    expect(!t->state.InPort && t->world.Balanced() && t->balloon.isShown(),
            "the ship did not sail");
     return grabWindow(t);
 }
