@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
-
 #include "Clock.h"
 
+#include <QtGlobal>
 #include <functional>
 #include <vector>
 

@@ -91,7 +91,8 @@ void TestWorld::aTaskStandsOnTheQuayWithNewIds() {
     }
 
     // A weight that no crate label can show is refused, and leaves no half-laid task.
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, w.PlaceTask(taskOf({std::vector<int>{2}, {300}, {}})));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                             w.PlaceTask(taskOf({std::vector<int>{2}, {300}, {}})));
     QCOMPARE(w.TotalBricks(), 0);
     QCOMPARE(w.CountBricks(1, 14), 0);
 }
