@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/TfmMain.h"
 #include "controls/ArtworkCache.h"
@@ -9,9 +10,11 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ua.kranvik.Kranvik"));
+    const app::CommandLine commandLine = app::CommandLine::parse(QApplication::arguments());
     platform::RealClock clock;
     app::Program program(clock, app::Program::clockSeededRandom(),
                          controls::ArtworkCache::standardFolder());
+    program.startupFile = commandLine.programFile;
     program.fmMain.show();
     return QApplication::exec();
 }

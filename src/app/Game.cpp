@@ -86,6 +86,11 @@ void Game::startNewTask() {
     restart();
 }
 
+void Game::startTask(const model::TTask& task) {
+    CurrentTask = task;
+    restart();
+}
+
 void Game::btRestartClick() {
     restart();
 }

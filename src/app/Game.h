@@ -53,6 +53,8 @@ public:
     void restart();
     // A new task, current at once; laid out now, or by the reset an action's abort brings.
     void startNewTask();
+    // As startNewTask, with the task given rather than generated.
+    void startTask(const model::TTask& task);
     // "Почати з початку".
     void btRestartClick();
     // The parameters panel's "new task".

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <chrono>
 
 namespace app {
@@ -38,6 +39,8 @@ Program::Program(platform::Clock& clock, std::unique_ptr<model::RandomSource> ra
       crane({fmMain.scene, fmMain.places, world, harbour, hook, mishaps, motion, state,
              craneFeedback}),
       panelInput({controlPanel, state, crane, *fmScript, *fmParams}),
+      programFiles({state, fmMain, *fmScript, controlPanel, game, balloon},
+                   std::make_unique<DialogFileChooser>()),
       runner({state, controlPanel, *fmScript, balloon, crane, mishaps, world, fmMain.scene,
               fmMain.SnubberBlinkTimer}),
       sceneInput({fmMain, state, world, balloon, game, *fmParams, [this] { mishaps.SailAway(); },
@@ -66,11 +69,15 @@ void Program::connectWindows() {
     const auto guarded = [](auto slot) { return [slot] { platform::runGuarded(slot); }; };
 
     QObject::connect(&fmMain, &TfmMain::activated, &fmMain, guarded([this] {
-        if (!game.Activated()) {
+        const bool starting = !game.Activated();
+        if (starting) {
             loadSettings();
             fmScript->store().ResetScript();
         }
         game.FormActivate();
+        if (starting && !startupFile.isEmpty()) {
+            programFiles.openFile(startupFile);
+        }
     }));
     QObject::connect(&fmMain, &TfmMain::closing, &fmMain, guarded([this] { saveSettings(); }));
 
@@ -88,6 +95,29 @@ void Program::connectWindows() {
 
     QObject::connect(fmParams, &settings::TfmParams::newTaskWanted, fmParams,
                      guarded([this] { game.btNewTaskClick(); }));
+
+    // Program files: the notepad's buttons, Ctrl+S and Ctrl+O wherever the focus is in the
+    // game, and files dropped on it. A drop is answered after the drag has ended, so that a
+    // message cannot hold up the program the file came from.
+    QObject::connect(fmScript, &script::TfmScript::saveRequested, fmScript,
+                     guarded([this] { programFiles.save(); }));
+    QObject::connect(fmScript, &script::TfmScript::openRequested, fmScript,
+                     guarded([this] { programFiles.open(); }));
+    const auto shortcut = [this](QKeyCombination keys) {
+        auto* made = new QShortcut(QKeySequence(keys), &fmMain);
+        made->setContext(Qt::WindowShortcut);
+        return made;
+    };
+    QObject::connect(shortcut(Qt::CTRL | Qt::Key_S), &QShortcut::activated, &fmMain,
+                     guarded([this] { programFiles.save(); }));
+    QObject::connect(shortcut(Qt::CTRL | Qt::Key_O), &QShortcut::activated, &fmMain,
+                     guarded([this] { programFiles.open(); }));
+    QObject::connect(
+        &fmMain, &TfmMain::fileDropped, &fmMain,
+        [this](const QString& path) {
+            platform::runGuarded([this, &path] { programFiles.openFile(path); });
+        },
+        Qt::QueuedConnection);
 }
 
 void Program::loadSettings() {

@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "KeyboardInput.h"
 #include "PanelInput.h"
+#include "ProgramFiles.h"
 #include "SceneInput.h"
 #include "ScriptRunner.h"
 #include "TfmMain.h"
@@ -65,6 +66,7 @@ public:
     crane::Mishaps mishaps;
     crane::Crane crane;
     PanelInput panelInput;
+    ProgramFiles programFiles;
     ScriptRunner runner;
     SceneInput sceneInput;
     KeyboardInput keyboardInput;
@@ -73,6 +75,8 @@ public:
 
     // The settings file: read at the first activation, written at closing.
     QString settingsPath = settings::settingsFileName();
+    // A program file named on the command line, opened once the game has started.
+    QString startupFile;
 
 private:
     // The windows' signals to the parts of the game that answer them.

@@ -46,4 +46,25 @@ inline QString runStopping() {
     return QStringLiteral("Завершується виконання...");
 }
 
+// Program files: the dialogs, and what the balloon says of a save.
+inline QString saveDialogTitle() {
+    return QStringLiteral("Збережи програму");
+}
+inline QString openDialogTitle() {
+    return QStringLiteral("Відкрий програму");
+}
+inline QString programFilter() {
+    return QStringLiteral("Програми Кранвіка (*.kranvik);;Текстові файли (*.txt);;Усі файли (*)");
+}
+inline QString fileArgument() {
+    return QStringLiteral("Файл програми, який відкрити");
+}
+inline QString suggestedFileName() {
+    return QStringLiteral("програма.kranvik");
+}
+// `quotedName`: the file's name in quotes, short enough for the balloon.
+inline QString programSaved(const QString& quotedName) {
+    return QStringLiteral("Програму збережено\rу файлі %1.").arg(quotedName);
+}
+
 } // namespace app::texts

@@ -7,6 +7,7 @@
 #include "platform/EventLoop.h"
 
 #include <QCloseEvent>
+#include <QMimeData>
 #include <QScreen>
 #include <QToolButton>
 
@@ -24,6 +25,7 @@ TfmMain::TfmMain(platform::EventLoop& loop, const controls::Artwork& artwork)
     setFixedSize(kClientSize);
     setFocusPolicy(Qt::StrongFocus);
     setFont(controls::uiFont(controls::Face::SansSerif, 11));
+    setAcceptDrops(true);
 
     scene.ImgSnubber.setHitTest([this](QPoint p) { return OpaqueHitTest(scene.ImgSnubber, p); });
     scene.ImgRing.setHitTest([this](QPoint p) { return OpaqueHitTest(scene.ImgRing, p); });
@@ -43,6 +45,32 @@ bool TfmMain::event(QEvent* event) {
         emit activated();
     }
     return ControlHost::event(event);
+}
+
+namespace {
+
+// The one local file a drag carries, or empty.
+QString droppedFile(const QMimeData* data) {
+    if (data == nullptr || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile()) {
+        return {};
+    }
+    return data->urls().constFirst().toLocalFile();
+}
+
+} // namespace
+
+void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TfmMain::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (!path.isEmpty()) {
+        event->acceptProposedAction();
+        emit fileDropped(path);
+    }
 }
 
 void TfmMain::showEvent(QShowEvent* event) {

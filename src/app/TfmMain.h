@@ -40,9 +40,13 @@ signals:
     void activated();
     // The window is closing, which ends the program.
     void closing();
+    // A file was dropped on the window, or on one of its panels.
+    void fileDropped(const QString& path);
 
 protected:
     bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -46,6 +46,8 @@ const std::array kSprites{
     SpriteSpec{Sprite::GlyphClear, "btn_clear", {16, 16}, 2, 0, 0, kMagenta},
     SpriteSpec{Sprite::GlyphClose, "btn_close", {16, 16}, 1, 0, 0, kMagenta},
     SpriteSpec{Sprite::GlyphCloseScript, "btn_close_script", {10, 9}, 1, 0, 0, kMagenta},
+    SpriteSpec{Sprite::GlyphSave, "btn_save", {16, 16}, 2, 0, 0, kMagenta},
+    SpriteSpec{Sprite::GlyphOpen, "btn_open", {16, 16}, 2, 0, 0, kMagenta},
 };
 
 // Beyond this many, the largest pictures alone bound the time, and every further thread

@@ -31,6 +31,8 @@ enum class Sprite {
     GlyphClear,
     GlyphClose,
     GlyphCloseScript,
+    GlyphSave,
+    GlyphOpen,
 };
 
 // What a picture is: its source, frame size, frames, delays and transparent colour.

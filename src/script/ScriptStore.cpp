@@ -96,4 +96,11 @@ void ScriptStore::replaceEntries(std::vector<model::TCommand> entries) {
     view_.ShowLine(ScriptIsEmpty() ? 1 : 0);
 }
 
+void ScriptStore::openProgram(std::vector<model::TCommand> entries) {
+    Script = std::move(entries);
+    RebuildList();
+    view_.ShowLine(count() - 2);
+    ScriptChanged();
+}
+
 } // namespace script

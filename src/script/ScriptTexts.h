@@ -33,5 +33,17 @@ inline QString clearScript() {
 inline QString clearScriptHint() {
     return QStringLiteral("Стирає всю програму, щоб записати нову");
 }
+inline QString saveScript() {
+    return QStringLiteral("Збережи програму");
+}
+inline QString saveScriptHint() {
+    return QStringLiteral("Зберігає програму разом із задачею у файл");
+}
+inline QString openScript() {
+    return QStringLiteral("Відкрий програму");
+}
+inline QString openScriptHint() {
+    return QStringLiteral("Відкриває програму з файлу, а з нею і її задачу");
+}
 
 } // namespace script::texts

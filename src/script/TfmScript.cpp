@@ -102,6 +102,13 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
                               texts::hideNotepad(), texts::hideNotepadHint());
     btClear = addButton(this, {50, 428, 23, 23}, twoStateIcon(artwork.strip(Sprite::GlyphClear)),
                         {16, 16}, texts::clearScript(), texts::clearScriptHint());
+    // The file buttons take the free end of the bar, before the close button.
+    btSaveScript =
+        addButton(this, {76, 428, 23, 23}, twoStateIcon(artwork.strip(Sprite::GlyphSave)), {16, 16},
+                  texts::saveScript(), texts::saveScriptHint());
+    btOpenScript =
+        addButton(this, {102, 428, 23, 23}, twoStateIcon(artwork.strip(Sprite::GlyphOpen)),
+                  {16, 16}, texts::openScript(), texts::openScriptHint());
 
     // The binding is cut to the height of its place.
     placePicture(ImgScriptEdgeL, artwork.picture(Sprite::ScriptEdgeLeft), {0, 14, 20, 427}, true);
@@ -144,6 +151,10 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
             [this] { platform::runGuarded([this] { btClearClick(); }); });
     connect(btCloseScript, &QToolButton::clicked, this,
             [this] { platform::runGuarded([this] { btCloseScriptClick(); }); });
+    connect(btSaveScript, &QToolButton::clicked, this,
+            [this] { platform::runGuarded([this] { btSaveScriptClick(); }); });
+    connect(btOpenScript, &QToolButton::clicked, this,
+            [this] { platform::runGuarded([this] { btOpenScriptClick(); }); });
 
     minListWidth_ = width() - sbScript->x() - kScrollBoxRightGap;
     fitList();
@@ -183,7 +194,10 @@ int TfmScript::LineWidth(int i) const {
 }
 
 void TfmScript::UpdateScriptButtons() {
-    if (context_.state.Running) {
+    const bool running = context_.state.Running;
+    btSaveScript->setEnabled(!running);
+    btOpenScript->setEnabled(!running);
+    if (running) {
         btDelete->setEnabled(false);
         btClear->setEnabled(false);
         return;
@@ -330,6 +344,18 @@ void TfmScript::btClearClick() {
 
 void TfmScript::btCloseScriptClick() {
     emit hideRequested();
+}
+
+void TfmScript::btSaveScriptClick() {
+    if (context_.state.BusyDepth == 0) {
+        emit saveRequested();
+    }
+}
+
+void TfmScript::btOpenScriptClick() {
+    if (context_.state.BusyDepth == 0) {
+        emit openRequested();
+    }
 }
 
 } // namespace script

@@ -37,8 +37,8 @@ public:
     void ShowLine(int n) override;
     // The width line i needs, its indentation included.
     [[nodiscard]] int LineWidth(int i) const;
-    // The delete button wants a body line selected, the clear button a body to clear; both
-    // rest while a program runs.
+    // The delete button wants a body line selected, the clear button a body to clear; they
+    // and the file buttons rest while a program runs.
     void UpdateScriptButtons() override;
     // The list takes the keyboard focus if it can, and the selected line comes into view.
     void RefreshScriptWindow();
@@ -52,6 +52,8 @@ public:
     QToolButton* btDelete;
     QToolButton* btCloseScript;
     QToolButton* btClear;
+    QToolButton* btSaveScript;
+    QToolButton* btOpenScript;
     platform::ImageControl ImgScriptEdgeL{*this};
     ScrollBox* sbScript;
     // The rules that carry the page's ruling on below the list.
@@ -67,6 +69,9 @@ signals:
     void scriptChanged();
     // Escape or Alt+F4 in the notepad: the game is to end.
     void closeMainWindowRequested();
+    // The save or the open button was pressed with nothing under way.
+    void saveRequested();
+    void openRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -91,6 +96,8 @@ private:
     void btDeleteClick();
     void btClearClick();
     void btCloseScriptClick();
+    void btSaveScriptClick();
+    void btOpenScriptClick();
 
     ScriptContext context_;
     ScriptStore store_;

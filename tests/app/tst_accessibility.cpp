@@ -147,9 +147,9 @@ void TestAccessibility::sceneryStaysOutOfTheTree() {
             ++buttons;
         }
     });
-    // 14 buttons of the panel, the bollard, the ring, the close button, the script's three
+    // 14 buttons of the panel, the bollard, the ring, the close button, the script's five
     // and the parameters' spin arrows are not buttons of their own.
-    QCOMPARE(buttons, 20);
+    QCOMPARE(buttons, 22);
 }
 
 void TestAccessibility::namesFollowTheCaptions() {

@@ -1,8 +1,11 @@
 // Every word and number the game shows fits the control it stands in, measured with the
 // metrics of the faces the game draws them in, at ratio 1.
 
+#include "app/Texts.h"
 #include "controls/Fonts.h"
 #include "model/Commands.h"
+#include "programfile/ProgramReader.h"
+#include "programfile/Quoted.h"
 #include "script/CommandNames.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
@@ -39,6 +42,16 @@ int colourDistance(QColor a, QColor b) {
            std::abs(a.blue() - b.blue());
 }
 
+// The balloon wraps at word breaks: the wrapped message must stay inside its label.
+void checkFitsTheBalloon(const QString& message) {
+    TestProgram t(1, false);
+    platform::LabelControl& label = t->fmMain.scene.LblMessage;
+    label.setText(message);
+    const QRect needed = label.textRect();
+    QVERIFY2(label.localRect().contains(needed),
+             qPrintable(QStringLiteral("%1×%2").arg(needed.width()).arg(needed.height())));
+}
+
 } // namespace
 
 class TestLettering : public QObject {
@@ -52,6 +65,8 @@ private slots:
     void programLinesFitThePage();
     void messagesFitTheBalloon_data();
     void messagesFitTheBalloon();
+    void programFileMessagesFitTheBalloon_data();
+    void programFileMessagesFitTheBalloon();
     void weightsStayInsideTheCratesLabel();
     void parametersLabelsFitTheirPlaces();
 };
@@ -182,15 +197,66 @@ void TestLettering::messagesFitTheBalloon_data() {
     }
 }
 
-// The balloon wraps at word breaks: the wrapped message must stay inside its label.
+// Every message of the game.
 void TestLettering::messagesFitTheBalloon() {
     QFETCH(QString, message);
-    TestProgram t(1, false);
-    platform::LabelControl& label = t->fmMain.scene.LblMessage;
-    label.setText(message);
-    const QRect needed = label.textRect();
-    QVERIFY2(label.localRect().contains(needed),
-             qPrintable(QStringLiteral("%1×%2").arg(needed.width()).arg(needed.height())));
+    checkFitsTheBalloon(message);
+}
+
+// What the balloon says of program files: every kind of fault a file can have, with a
+// line number of four digits where it names one, and the words of a save.
+void TestLettering::programFileMessagesFitTheBalloon_data() {
+    QTest::addColumn<QString>("message");
+    QByteArray comments;
+    for (int i = 0; i < 1000; ++i) {
+        comments += "#\n";
+    }
+    const QByteArray header = "Програма:\nпочаток\n";
+    for (const QByteArray& body : std::initializer_list<QByteArray>{
+             header + "Перевернути вантаж догори дном\nкінець\n",
+             header + "Вправо на 99\nкінець\n",
+             QByteArray("початок\nкінець\n"),
+             QByteArray("Програма:\nОпустити\n"),
+             header + "кінець\nОпустити\n",
+             header + "початок\nкінець\n",
+             header,
+             QByteArray("Програма:\nпочаток\nкінець\nЗадача: 1 1 | 2 |\n"),
+             QByteArray("Задача: 4,2 | 5 | 2 3\n") + header + "кінець\n",
+             QByteArray("Задача: 1 1 1 | 1 1 | 1 2\n") + header + "кінець\n",
+             QByteArray("Задача: 51 | 50 | 1\n") + header + "кінець\n",
+             QByteArray("Задача: 2 2 | 6 |\n") + header + "кінець\n",
+             QByteArray("Задача: 2 2 6\n") + header + "кінець\n",
+             QByteArray("\xff\xfe\x00") + header,
+             QByteArray("\xc3\x28") + header,
+             QByteArray("# лише коментар\n"),
+         }) {
+        const auto read = programfile::readProgram(comments + body);
+        QVERIFY(std::holds_alternative<programfile::ReadError>(read));
+        const QString message = std::get<programfile::ReadError>(read).message();
+        QTest::newRow(qPrintable(message)) << message;
+    }
+    QByteArray longProgram = header;
+    for (int i = 0; i <= 1000; ++i) {
+        longProgram += "Опустити\n";
+    }
+    const auto read = programfile::readProgram(longProgram + "кінець\n");
+    QVERIFY(std::holds_alternative<programfile::ReadError>(read));
+    QTest::newRow("too long") << std::get<programfile::ReadError>(read).message();
+    for (const QString& message : {
+             QStringLiteral("Файл завеликий\r(понад 256 КБ)."),
+             QStringLiteral("Файл не знайдено."),
+             QStringLiteral("Не вдалося\rпрочитати файл."),
+             QStringLiteral("Не вдалося\rзберегти програму."),
+             app::texts::programSaved(
+                 programfile::quoted(u"домашнє-завдання-на-понеділок.kranvik")),
+         }) {
+        QTest::newRow(qPrintable(message)) << message;
+    }
+}
+
+void TestLettering::programFileMessagesFitTheBalloon() {
+    QFETCH(QString, message);
+    checkFitsTheBalloon(message);
 }
 
 // Drawn where the crate's picture is made, every weight's ink keeps a margin inside the

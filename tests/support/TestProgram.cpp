@@ -10,6 +10,9 @@ TestProgram::TestProgram(std::uint32_t seed, bool show)
           std::make_unique<app::Program>(clock, std::make_unique<model::StdRandomSource>(seed))) {
     program->loop.setApplicationActiveOverride(true);
     program->settingsPath = folder.filePath(QStringLiteral("Kranvik.ini"));
+    auto chooser = std::make_unique<ScriptedFileChooser>();
+    files = chooser.get();
+    program->programFiles.setChooser(std::move(chooser));
     if (show) {
         // Showing the window activates it, and the first activation starts the game.
         program->fmMain.show();

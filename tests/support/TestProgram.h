@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CarryAtOnce.h"
+#include "ScriptedFileChooser.h"
 #include "app/Program.h"
 #include "platform/ManualClock.h"
 #include "platform/PeriodicTimer.h"
@@ -20,6 +21,8 @@ struct TestProgram {
     // The settings file lives here, not in the working directory.
     QTemporaryDir folder;
     std::unique_ptr<app::Program> program;
+    // Answers the file dialogs; by default the pupil cancels them.
+    ScriptedFileChooser* files = nullptr;
 
     app::Program& operator*() { return *program; }
     app::Program* operator->() { return program.get(); }

@@ -1,0 +1,70 @@
+#include "FileChooser.h"
+
+#include "Texts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace app {
+
+namespace {
+
+const QString kFolderKey = QStringLiteral("files/lastFolder");
+
+QString standardMemoryPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/kranvik/folders.ini");
+}
+
+QString chosen(QFileDialog& dialog) {
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().constFirst()
+               : QString();
+}
+
+} // namespace
+
+DialogFileChooser::DialogFileChooser(QString memoryPath)
+    : memoryPath_(memoryPath.isEmpty() ? standardMemoryPath() : std::move(memoryPath)) {}
+
+QString DialogFileChooser::lastFolder() const {
+    const QSettings memory(memoryPath_, QSettings::IniFormat);
+    const QString folder = memory.value(kFolderKey).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        return folder;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void DialogFileChooser::rememberFolderOf(const QString& file) const {
+    QSettings memory(memoryPath_, QSettings::IniFormat);
+    memory.setValue(kFolderKey, QFileInfo(file).absolutePath());
+}
+
+QString DialogFileChooser::fileToSave(QWidget* parent) {
+    QFileDialog dialog(parent, texts::saveDialogTitle(), lastFolder(), texts::programFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("kranvik"));
+    dialog.selectFile(texts::suggestedFileName());
+    const QString file = chosen(dialog);
+    if (!file.isEmpty()) {
+        rememberFolderOf(file);
+    }
+    return file;
+}
+
+QString DialogFileChooser::fileToOpen(QWidget* parent) {
+    QFileDialog dialog(parent, texts::openDialogTitle(), lastFolder(), texts::programFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString file = chosen(dialog);
+    if (!file.isEmpty()) {
+        rememberFolderOf(file);
+    }
+    return file;
+}
+
+} // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace app {
+
+// Asks the pupil which file to save a program to, or to open one from. Tests answer in
+// place of the system's dialog.
+class FileChooser {
+public:
+    FileChooser() = default;
+    virtual ~FileChooser() = default;
+    Q_DISABLE_COPY_MOVE(FileChooser)
+
+    // The file to write, or empty when the pupil changed their mind.
+    virtual QString fileToSave(QWidget* parent) = 0;
+    // The file to read, or empty when the pupil changed their mind.
+    virtual QString fileToOpen(QWidget* parent) = 0;
+};
+
+// The system's file dialog, opening in the folder used last (the documents folder the first
+// time), which a small configuration file of its own keeps between runs.
+class DialogFileChooser final : public FileChooser {
+public:
+    // `memoryPath`: the configuration file; the user's configuration folder when empty.
+    explicit DialogFileChooser(QString memoryPath = {});
+
+    QString fileToSave(QWidget* parent) override;
+    QString fileToOpen(QWidget* parent) override;
+
+    // The folder the next dialog opens in.
+    [[nodiscard]] QString lastFolder() const;
+    // Remembers the folder of the file chosen.
+    void rememberFolderOf(const QString& file) const;
+
+private:
+    QString memoryPath_;
+};
+
+} // namespace app

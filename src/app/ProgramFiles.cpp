@@ -1,0 +1,67 @@
+#include "ProgramFiles.h"
+
+#include "Balloon.h"
+#include "ControlPanel.h"
+#include "Game.h"
+#include "Texts.h"
+#include "model/GameState.h"
+#include "programfile/ProgramFileIo.h"
+#include "programfile/Quoted.h"
+#include "script/TfmScript.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+ProgramFiles::ProgramFiles(const Parts& parts, std::unique_ptr<FileChooser> chooser)
+    : p_(parts), chooser_(std::move(chooser)) {}
+
+bool ProgramFiles::idle() const {
+    return p_.state.BusyDepth == 0 && !p_.state.Running;
+}
+
+void ProgramFiles::save() {
+    if (!idle()) {
+        return;
+    }
+    const QString path = chooser_->fileToSave(&p_.dialogParent);
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::optional<QString> failure =
+        programfile::saveProgramFile(path, p_.fmScript.store().entries(), p_.game.CurrentTask);
+    p_.balloon.ShowBalloon(
+        failure ? *failure : texts::programSaved(programfile::quoted(QFileInfo(path).fileName())),
+        true);
+}
+
+void ProgramFiles::open() {
+    if (!idle()) {
+        return;
+    }
+    const QString path = chooser_->fileToOpen(&p_.dialogParent);
+    if (!path.isEmpty()) {
+        openFile(path);
+    }
+}
+
+void ProgramFiles::openFile(const QString& path) {
+    if (!idle()) {
+        return;
+    }
+    programfile::ReadResult read = programfile::loadProgramFile(path);
+    if (const auto* error = std::get_if<programfile::ReadError>(&read)) {
+        p_.balloon.ShowBalloon(error->message(), true);
+        return;
+    }
+    auto& file = std::get<programfile::ProgramFile>(read);
+    p_.controlPanel.ShowScript(true);
+    p_.fmScript.store().openProgram(std::move(file.program));
+    // The task is laid out as a new one is, so that a restart brings it back.
+    if (file.task) {
+        p_.game.startTask(*file.task);
+    }
+    p_.controlPanel.UpdateControls();
+}
+
+} // namespace app

@@ -1,0 +1,304 @@
+#include "app/CommandLine.h"
+#include "app/FileChooser.h"
+#include "model/Commands.h"
+#include "programfile/ProgramFileIo.h"
+#include "script/ScriptList.h"
+#include "script/TfmScript.h"
+#include "settings/TfmParams.h"
+#include "support/TestProgram.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace model;
+
+namespace {
+
+// A teacher's file: a 4 and a 2 on the first pile, a 2 on the second, and a program that
+// loads them evenly, written by hand with the forgiving touches a person types.
+const QByteArray kSolution = "# Урок 5: четвірка проти двох двійок\r\n"
+                             "Задача: 4 2 | 2 |\r\n"
+                             "програма:\r\n"
+                             "ПОЧАТОК\r\n"
+                             "  Опустити\r\n  Захопити\r\n  Підняти\r\n  Вправо на 4\r\n"
+                             "  Опустити\r\n  Відпустити\r\n  Підняти\r\n  Вліво на 4\r\n"
+                             "  Опустити\r\n  Захопити\r\n  Підняти\r\n  Вправо на 8\r\n"
+                             "  Опустити\r\n  Відпустити\r\n  Підняти\r\n  Вліво на 7\r\n"
+                             "  Опустити\r\n  Захопити\r\n  Підняти\r\n  Вправо на 4\r\n"
+                             "  Опустити\r\n  Відпустити\r\n  Підняти\r\n"
+                             "кінець\r\n";
+// Its piles, its notepad lines and the line before "кінець".
+const std::array<std::vector<int>, 3> kSolutionPiles{std::vector<int>{4, 2}, {2}, {}};
+constexpr int kSolutionLines = 26;
+constexpr int kSolutionLastCommand = 24;
+
+QString writeFile(TestProgram& t, const QString& name, const QByteArray& bytes) {
+    const QString path = t.folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write the test's file");
+    }
+    return path;
+}
+
+programfile::ProgramFile readBack(const QString& path) {
+    const programfile::ReadResult read = programfile::loadProgramFile(path);
+    if (const auto* error = std::get_if<programfile::ReadError>(&read)) {
+        qWarning("%s", qPrintable(error->message()));
+        return {};
+    }
+    return std::get<programfile::ProgramFile>(read);
+}
+
+void clickButton(QToolButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+} // namespace
+
+class TestProgramFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedByTheButtonAndByCtrlSInEveryPanel();
+    void aCancelledDialogSavesNothing();
+    void openedByTheButtonReplacesTheProgramAndLaysOutItsTask();
+    void anOpenedProgramRunsAndSolvesItsTask();
+    void aTeachersFileGivesEveryPupilTheSamePiles();
+    void aBadFileIsRefusedWithItsLineAndChangesNothing();
+    void openedByADropAndFromTheCommandLine();
+    void nothingHappensDuringAnActionOrARun();
+    void theDialogRemembersTheLastFolder();
+};
+
+void TestProgramFiles::savedByTheButtonAndByCtrlSInEveryPanel() {
+    TestProgram t;
+    t.layOut({std::vector<int>{3, 1}, {2}, {}});
+    t.recordByButtons({{cmdDown, 0}, {cmdGrab, 0}, {cmdUp, 0}, {cmdRight, 5}});
+    const std::vector<TCommand> program = t->fmScript->store().entries();
+    const QStringList paths{t.folder.filePath(QStringLiteral("кнопка.kranvik")),
+                            t.folder.filePath(QStringLiteral("записник.kranvik")),
+                            t.folder.filePath(QStringLiteral("панель.kranvik"))};
+    t.files->saveAnswers = paths;
+
+    QString said;
+    t.clock.schedule(10, [&] { said = t->balloon.Text(); });
+    t.dismissLater(20);
+    clickButton(t->fmScript->btSaveScript);
+    QCOMPARE(said, QStringLiteral("Програму збережено\rу файлі «кнопка.kranvik»."));
+    QVERIFY(!t->balloon.isShown());
+
+    // Ctrl+S with the focus on the notepad's lines, then in the parameters panel.
+    t->fmScript->lbScript->setFocus();
+    t.dismissLater(20);
+    t.key(Qt::Key_S, Qt::ControlModifier);
+    t.click(t->fmMain.scene.btParams);
+    t->fmParams->seBrickCount->setFocus();
+    t.dismissLater(20);
+    t.key(Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(t.files->asked, 3);
+    for (const QString& path : paths) {
+        const programfile::ProgramFile saved = readBack(path);
+        QCOMPARE(saved.program, program);
+        QCOMPARE(saved.task, std::optional<TTask>(t->game.CurrentTask));
+    }
+}
+
+void TestProgramFiles::aCancelledDialogSavesNothing() {
+    TestProgram t;
+    t.key(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(t.files->asked, 1);
+    QVERIFY(!t->balloon.isShown());
+    QVERIFY(t.folder.isValid());
+    QCOMPARE(QDir(t.folder.path()).entryList({QStringLiteral("*.kranvik")}), QStringList());
+}
+
+void TestProgramFiles::openedByTheButtonReplacesTheProgramAndLaysOutItsTask() {
+    TestProgram t;
+    t->controlPanel.ShowScript(true);
+    t.recordByButtons({{cmdDown, 0}});
+    t.click(t->fmMain.scene.btMode); // recording stops
+    t->state.ProgramFaulted = true;  // as after a faulty run
+    const QString path = writeFile(t, QStringLiteral("урок.kranvik"), kSolution);
+    t.files->openAnswers = {path};
+
+    clickButton(t->fmScript->btOpenScript);
+
+    const programfile::ProgramFile file = readBack(path);
+    auto& store = t->fmScript->store();
+    QCOMPARE(store.entries(), file.program);
+    QCOMPARE(store.count(), kSolutionLines);
+    // As recording leaves it: the last command selected, the verdict cleared.
+    QCOMPARE(t->fmScript->lbScript->itemIndex(), kSolutionLastCommand);
+    QVERIFY(!t->state.ProgramFaulted);
+    QVERIFY(t->state.ScriptReady);
+    QVERIFY(t->controlPanel.ScriptVisible());
+    QVERIFY(t->fmScript->isVisible());
+    // The task is the file's, and a restart brings it back.
+    QCOMPARE(t->game.CurrentTask, *file.task);
+    QCOMPARE(quayWeights(t->world), file.task->Piles);
+    t.carryByKeys(1, 5);
+    t.click(t->fmMain.scene.btRestart);
+    QCOMPARE(quayWeights(t->world), file.task->Piles);
+    QVERIFY(!t->balloon.isShown());
+}
+
+void TestProgramFiles::anOpenedProgramRunsAndSolvesItsTask() {
+    TestProgram t;
+    t.files->openAnswers = {writeFile(t, QStringLiteral("урок.txt"), kSolution)};
+    t.key(Qt::Key_O, Qt::ControlModifier);
+    t.dismissEvery(30000);
+    t.click(t->fmMain.scene.btExecScript);
+    t.dismissEvery(0);
+    QVERIFY(t->state.ProgramFinished);
+    QVERIFY(!t->state.ProgramFaulted);
+    QVERIFY(!t->state.InPort);
+    QVERIFY(t->fmMain.RingBlinkTimer.isEnabled()); // sailed, not capsized
+    QCOMPARE(t->world.Tilt(), 0);
+}
+
+void TestProgramFiles::aTeachersFileGivesEveryPupilTheSamePiles() {
+    const QByteArray task = "Задача: 7 2 | 5 | 3 1\nПрограма:\nпочаток\nкінець\n";
+    std::optional<std::array<std::vector<int>, 3>> first;
+    for (const std::uint32_t seed : {3U, 11U, 29U}) {
+        TestProgram t(seed);
+        t.files->openAnswers = {writeFile(t, QStringLiteral("задача.kranvik"), task)};
+        t.key(Qt::Key_O, Qt::ControlModifier);
+        const auto piles = quayWeights(t->world);
+        QCOMPARE(piles, (std::array<std::vector<int>, 3>{std::vector<int>{7, 2}, {5}, {3, 1}}));
+        QVERIFY(t->fmScript->store().ScriptIsEmpty());
+        QCOMPARE(t->fmScript->lbScript->itemIndex(), 1); // "початок", ready for the first line
+        if (first) {
+            QCOMPARE(piles, *first);
+        }
+        first = piles;
+    }
+}
+
+void TestProgramFiles::aBadFileIsRefusedWithItsLineAndChangesNothing() {
+    TestProgram t;
+    t.recordByButtons({{cmdDown, 0}, {cmdGrab, 0}});
+    t.click(t->fmMain.scene.btMode);
+    const std::vector<TCommand> before = t->fmScript->store().entries();
+    const TTask task = t->game.CurrentTask;
+    const auto piles = quayWeights(t->world);
+    t.files->openAnswers = {
+        writeFile(t, QStringLiteral("погана.kranvik"),
+                  "Задача: 4 2 | 2 |\nПрограма:\nпочаток\nОпустити\nСтрибнути\nкінець\n"),
+        t.folder.filePath(QStringLiteral("немає.kranvik"))};
+
+    for (const QString& expected :
+         {QStringLiteral("Помилка у рядку 5:\rневідома команда\r«Стрибнути»."),
+          QStringLiteral("Файл не знайдено.")}) {
+        QString said;
+        t.clock.schedule(10, [&] { said = t->balloon.Text(); });
+        t.dismissLater(20);
+        clickButton(t->fmScript->btOpenScript);
+        QCOMPARE(said, expected);
+        QCOMPARE(t->fmScript->store().entries(), before);
+        QCOMPARE(t->game.CurrentTask, task);
+        QCOMPARE(quayWeights(t->world), piles);
+    }
+}
+
+void TestProgramFiles::openedByADropAndFromTheCommandLine() {
+    // A drop on the main window, answered once the drag is over.
+    {
+        TestProgram t;
+        const QString path = writeFile(t, QStringLiteral("кинута.kranvik"), kSolution);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at(400, 300);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&t->fmMain, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&t->fmMain, &drop);
+        QVERIFY(drop.isAccepted());
+        QCoreApplication::processEvents();
+        QCOMPARE(t->fmScript->store().count(), kSolutionLines);
+        QCOMPARE(quayWeights(t->world), kSolutionPiles);
+
+        // Several files, or none that is local, are not taken.
+        QMimeData two;
+        two.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+        QDragEnterEvent enterTwo(at, Qt::CopyAction, &two, Qt::LeftButton, {});
+        QApplication::sendEvent(&t->fmMain, &enterTwo);
+        QVERIFY(!enterTwo.isAccepted());
+    }
+    // `kranvik FILE`: opened as the game starts, after the task of the new game is laid out.
+    {
+        const app::CommandLine line = app::CommandLine::parse(
+            {QStringLiteral("kranvik"), QStringLiteral("/tmp/урок 5.kranvik")});
+        QCOMPARE(line.programFile, QStringLiteral("/tmp/урок 5.kranvik"));
+        QCOMPARE(app::CommandLine::parse({QStringLiteral("kranvik")}).programFile, QString());
+
+        TestProgram t(5, false);
+        t->startupFile = writeFile(t, QStringLiteral("з командного рядка.kranvik"), kSolution);
+        t->fmMain.show();
+        QVERIFY(QTest::qWaitForWindowActive(&t->fmMain));
+        QCOMPARE(t->fmScript->store().count(), kSolutionLines);
+        QVERIFY(t->fmScript->isVisible());
+        QCOMPARE(quayWeights(t->world), kSolutionPiles);
+    }
+}
+
+void TestProgramFiles::nothingHappensDuringAnActionOrARun() {
+    TestProgram t;
+    t->controlPanel.ShowScript(true);
+    t.files->openAnswers = {writeFile(t, QStringLiteral("урок.kranvik"), kSolution)};
+    t.files->saveAnswers = {t.folder.filePath(QStringLiteral("під час дії.kranvik"))};
+    // Ctrl+O and Ctrl+S while the crane travels: neither dialog is asked for.
+    t.clock.schedule(100, [&] { QTest::keyClick(&t->fmMain, Qt::Key_O, Qt::ControlModifier); });
+    t.clock.schedule(200, [&] { QTest::keyClick(&t->fmMain, Qt::Key_S, Qt::ControlModifier); });
+    t.clock.schedule(300, [&] { clickButton(t->fmScript->btOpenScript); });
+    t->crane.DoCommand(cmdRight, 10);
+    QCOMPARE(t->world.CranePos(), 11);
+    QCOMPARE(t.files->asked, 0);
+
+    // During a run the buttons rest, and the keys do nothing.
+    t.recordByButtons({{cmdLeft, 5}});
+    t.click(t->fmMain.scene.btMode);
+    bool buttonsRested = false;
+    t.clock.schedule(100, [&] {
+        buttonsRested = t->state.Running && !t->fmScript->btSaveScript->isEnabled() &&
+                        !t->fmScript->btOpenScript->isEnabled();
+        QTest::keyClick(&t->fmMain, Qt::Key_O, Qt::ControlModifier);
+    });
+    t.dismissEvery(30000);
+    t.click(t->fmMain.scene.btExecScript);
+    t.dismissEvery(0);
+    QVERIFY(buttonsRested);
+    QCOMPARE(t.files->asked, 0);
+    QVERIFY(t->fmScript->btSaveScript->isEnabled());
+    QVERIFY(t->fmScript->btOpenScript->isEnabled());
+}
+
+void TestProgramFiles::theDialogRemembersTheLastFolder() {
+    QTemporaryDir folder;
+    const QString memory = folder.filePath(QStringLiteral("kranvik/folders.ini"));
+    const QString lessons = folder.filePath(QStringLiteral("уроки"));
+    QVERIFY(QDir().mkpath(lessons));
+    {
+        const app::DialogFileChooser chooser(memory);
+        QCOMPARE(chooser.lastFolder(),
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        chooser.rememberFolderOf(lessons + QStringLiteral("/урок 1.kranvik"));
+    }
+    QCOMPARE(app::DialogFileChooser(memory).lastFolder(), lessons);
+    // A folder that is gone sends the dialog back to the documents.
+    QVERIFY(QDir(lessons).removeRecursively());
+    QCOMPARE(app::DialogFileChooser(memory).lastFolder(),
+             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QTEST_MAIN(TestProgramFiles)
+#include "tst_programfiles.moc"
