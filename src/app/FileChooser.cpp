@@ -36,7 +36,9 @@ QString DialogFileChooser::lastFolder() const {
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
         return folder;
     }
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A home without a documents folder opens the dialog at home.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void DialogFileChooser::rememberFolderOf(const QString& file) const {

@@ -21,7 +21,8 @@ public:
 };
 
 // The system's file dialog, opening in the folder used last (the documents folder the first
-// time), which a small configuration file of its own keeps between runs.
+// time, or home when there is none), which a small configuration file of its own keeps
+// between runs.
 class DialogFileChooser final : public FileChooser {
 public:
     // `memoryPath`: the configuration file; the user's configuration folder when empty.

@@ -13,6 +13,13 @@
 
 namespace app {
 
+namespace {
+
+// The characters of a file's name the balloon has room for, on a line of its own.
+constexpr qsizetype kNameShown = 24;
+
+} // namespace
+
 ProgramFiles::ProgramFiles(const Parts& parts, std::unique_ptr<FileChooser> chooser)
     : p_(parts), chooser_(std::move(chooser)) {}
 
@@ -31,7 +38,8 @@ void ProgramFiles::save() {
     const std::optional<QString> failure =
         programfile::saveProgramFile(path, p_.fmScript.store().entries(), p_.game.CurrentTask);
     p_.balloon.ShowBalloon(
-        failure ? *failure : texts::programSaved(programfile::quoted(QFileInfo(path).fileName())),
+        failure ? *failure
+                : texts::programSaved(programfile::quoted(QFileInfo(path).fileName(), kNameShown)),
         true);
 }
 

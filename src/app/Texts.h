@@ -64,7 +64,7 @@ inline QString suggestedFileName() {
 }
 // `quotedName`: the file's name in quotes, short enough for the balloon.
 inline QString programSaved(const QString& quotedName) {
-    return QStringLiteral("Програму збережено\rу файлі %1.").arg(quotedName);
+    return QStringLiteral("Програму збережено у файлі\r%1.").arg(quotedName);
 }
 
 } // namespace app::texts

@@ -2,17 +2,10 @@
 
 namespace programfile {
 
-namespace {
-
-// About half the balloon's width.
-constexpr qsizetype kLongestQuote = 14;
-
-} // namespace
-
-QString quoted(QStringView text) {
+QString quoted(QStringView text, qsizetype longest) {
     QString shown = text.toString();
-    if (shown.size() > kLongestQuote) {
-        shown.truncate(kLongestQuote - 1);
+    if (shown.size() > longest) {
+        shown.truncate(longest - 1);
         // A cut between the halves of a surrogate pair leaves no half behind.
         if (shown.back().isHighSurrogate()) {
             shown.chop(1);

@@ -6,7 +6,8 @@
 namespace programfile {
 
 // A piece of the file quoted in a message: «…», cut short so that it fits the balloon,
-// with characters that cannot be shown put as '?'.
-QString quoted(QStringView text);
+// with characters that cannot be shown put as '?'. `longest`: the characters kept at most;
+// about half the balloon's width, by default.
+QString quoted(QStringView text, qsizetype longest = 14);
 
 } // namespace programfile

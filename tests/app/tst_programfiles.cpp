@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -92,7 +93,7 @@ void TestProgramFiles::savedByTheButtonAndByCtrlSInEveryPanel() {
     t.clock.schedule(10, [&] { said = t->balloon.Text(); });
     t.dismissLater(20);
     clickButton(t->fmScript->btSaveScript);
-    QCOMPARE(said, QStringLiteral("Програму збережено\rу файлі «кнопка.kranvik»."));
+    QCOMPARE(said, QStringLiteral("Програму збережено у файлі\r«кнопка.kranvik»."));
     QVERIFY(!t->balloon.isShown());
 
     // Ctrl+S with the focus on the notepad's lines, then in the parameters panel.
@@ -284,20 +285,28 @@ void TestProgramFiles::nothingHappensDuringAnActionOrARun() {
 
 void TestProgramFiles::theDialogRemembersTheLastFolder() {
     QTemporaryDir folder;
-    const QString memory = folder.filePath(QStringLiteral("kranvik/folders.ini"));
+    // A home of the test's own, first without a documents folder.
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    });
+    qputenv("HOME", QFile::encodeName(folder.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral(".config"))));
+    const QString memory = folder.filePath(QStringLiteral(".config/kranvik/folders.ini"));
+    QCOMPARE(app::DialogFileChooser(memory).lastFolder(), folder.path());
+    const QString documents = folder.filePath(QStringLiteral("Documents"));
+    QVERIFY(QDir().mkpath(documents));
+    QCOMPARE(app::DialogFileChooser(memory).lastFolder(), documents);
+
     const QString lessons = folder.filePath(QStringLiteral("уроки"));
     QVERIFY(QDir().mkpath(lessons));
-    {
-        const app::DialogFileChooser chooser(memory);
-        QCOMPARE(chooser.lastFolder(),
-                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        chooser.rememberFolderOf(lessons + QStringLiteral("/урок 1.kranvik"));
-    }
+    app::DialogFileChooser(memory).rememberFolderOf(lessons + QStringLiteral("/урок 1.kranvik"));
     QCOMPARE(app::DialogFileChooser(memory).lastFolder(), lessons);
     // A folder that is gone sends the dialog back to the documents.
     QVERIFY(QDir(lessons).removeRecursively());
-    QCOMPARE(app::DialogFileChooser(memory).lastFolder(),
-             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(app::DialogFileChooser(memory).lastFolder(), documents);
 }
 
 QTEST_MAIN(TestProgramFiles)

@@ -248,7 +248,7 @@ void TestLettering::programFileMessagesFitTheBalloon_data() {
              QStringLiteral("Не вдалося\rпрочитати файл."),
              QStringLiteral("Не вдалося\rзберегти програму."),
              app::texts::programSaved(
-                 programfile::quoted(u"домашнє-завдання-на-понеділок.kranvik")),
+                 programfile::quoted(u"домашнє-завдання-на-понеділок.kranvik", 24)),
          }) {
         QTest::newRow(qPrintable(message)) << message;
     }
