@@ -125,10 +125,10 @@ void World::Rebalance() {
 }
 
 void World::Capsize() {
-    if (tilt_ < -1 || tilt_ > 1) {
-        throw std::logic_error("the ship goes over once");
+    // A ship that is over already stays as it is.
+    if (tilt_ >= -1 && tilt_ <= 1) {
+        tilt_ *= 2;
     }
-    tilt_ *= 2;
 }
 
 } // namespace model

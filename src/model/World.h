@@ -68,7 +68,7 @@ public:
 
     // The ship heels toward its heavier hold.
     void Rebalance();
-    // The heel doubles as the ship goes over.
+    // The heel doubles as the ship goes over, once.
     void Capsize();
 
 private:

@@ -133,7 +133,7 @@ void TestWorld::theShipHeelsTowardItsHeavierHoldAndGoesOverOnce() {
     QCOMPARE(w.Tilt(), -1);
     w.Capsize();
     QCOMPARE(w.Tilt(), -2);
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, w.Capsize());
+    w.Capsize(); // over once only
     QCOMPARE(w.Tilt(), -2);
 }
 
