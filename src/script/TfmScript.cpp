@@ -347,15 +347,11 @@ void TfmScript::btCloseScriptClick() {
 }
 
 void TfmScript::btSaveScriptClick() {
-    if (context_.state.BusyDepth == 0) {
-        emit saveRequested();
-    }
+    emit saveRequested();
 }
 
 void TfmScript::btOpenScriptClick() {
-    if (context_.state.BusyDepth == 0) {
-        emit openRequested();
-    }
+    emit openRequested();
 }
 
 } // namespace script

@@ -69,7 +69,7 @@ signals:
     void scriptChanged();
     // Escape or Alt+F4 in the notepad: the game is to end.
     void closeMainWindowRequested();
-    // The save or the open button was pressed with nothing under way.
+    // The save or the open button was pressed; the game decides whether it may act now.
     void saveRequested();
     void openRequested();
 
