@@ -19,12 +19,6 @@ QString standardMemoryPath() {
            QStringLiteral("/kranvik/folders.ini");
 }
 
-QString chosen(QFileDialog& dialog) {
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-               ? dialog.selectedFiles().constFirst()
-               : QString();
-}
-
 } // namespace
 
 DialogFileChooser::DialogFileChooser(QString memoryPath)
@@ -32,7 +26,7 @@ DialogFileChooser::DialogFileChooser(QString memoryPath)
 
 QString DialogFileChooser::lastFolder() const {
     const QSettings memory(memoryPath_, QSettings::IniFormat);
-    const QString folder = memory.value(kFolderKey).toString();
+    QString folder = memory.value(kFolderKey).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
         return folder;
     }
@@ -51,21 +45,22 @@ QString DialogFileChooser::fileToSave(QWidget* parent) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("kranvik"));
     dialog.selectFile(texts::suggestedFileName());
-    const QString file = chosen(dialog);
-    if (!file.isEmpty()) {
-        rememberFolderOf(file);
-    }
-    return file;
+    return choose(dialog);
 }
 
 QString DialogFileChooser::fileToOpen(QWidget* parent) {
     QFileDialog dialog(parent, texts::openDialogTitle(), lastFolder(), texts::programFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    const QString file = chosen(dialog);
-    if (!file.isEmpty()) {
-        rememberFolderOf(file);
+    return choose(dialog);
+}
+
+QString DialogFileChooser::choose(QFileDialog& dialog) const {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
     }
+    QString file = dialog.selectedFiles().constFirst();
+    rememberFolderOf(file);
     return file;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace app {
@@ -37,6 +38,9 @@ public:
     void rememberFolderOf(const QString& file) const;
 
 private:
+    // Shows the dialog; the file chosen, whose folder is remembered, or empty.
+    QString choose(QFileDialog& dialog) const;
+
     QString memoryPath_;
 };
 
