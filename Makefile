@@ -1,9 +1,10 @@
-# make run: build and start the game; make test: build and run every test. Both install
+# make run: build and start the game; make test: build and run every test; make translations:
+# bring translations/*.ts up to date with the texts in the sources (lupdate). All install
 # only the build list of packages.txt.
 BUILD := build
 PRESET := default
 
-.PHONY: all deps build run test clean
+.PHONY: all deps build run test translations clean
 
 all: build
 
@@ -21,6 +22,9 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure
+
+translations: deps $(BUILD)/build.ninja
+	@cmake --build $(BUILD) --target update_translations
 
 clean:
 	rm -rf $(BUILD)

@@ -1,70 +1,117 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
-// What the game's own parts say to the pupil, in one place to be translated.
+// What the game's own parts say to the pupil, in one place to be translated. A balloon
+// message breaks its line at "\r"; a translation keeps the breaks where they are.
 namespace app::texts {
 
 inline QString applicationTitle() {
-    return QStringLiteral("Мудрограй - Виконавець \"Кранвік\"");
+    //: The main window's title and the first line of --help.
+    return QCoreApplication::translate("Game", "Мудрограй - Виконавець \"Кранвік\"");
 }
-// Balloon messages; "\r" breaks the balloon's line.
+// The game's entry in desktop menus and software centres: data/ writes these, with their
+// translations, into the desktop entry and the metadata, and --help shows the comment.
+inline QString applicationName() {
+    //: The game's name in menus.
+    return QCoreApplication::translate("Game", "Кранвік");
+}
+inline QString genericName() {
+    //: What the game is, beside its name in menus.
+    return QCoreApplication::translate("Game", "Навчальна гра з програмування");
+}
+inline QString applicationComment() {
+    //: The menu entry's tooltip and the first lines of --help.
+    return QCoreApplication::translate(
+        "Game", "Гра, що вчить дітей програмувати: портовий кран вантажить корабель");
+}
+inline QString applicationSummary() {
+    //: One line under the game's name in software centres.
+    return QCoreApplication::translate("Game", "Гра, що вчить дітей програмувати");
+}
+
+// Balloon messages: three lines of about 30 letters at most.
 inline QString notAllLoadedYet() {
-    return QStringLiteral("Не всі вантажі завантажено!");
+    //: Balloon: the ship was sent off before every crate was aboard.
+    return QCoreApplication::translate("Game", "Не всі вантажі завантажено!");
 }
 inline QString notAllLoadedAtTheEnd() {
-    return QStringLiteral("Не всі вантажі завантажено.");
+    //: Balloon: a program ended with crates still on the quay.
+    return QCoreApplication::translate("Game", "Не всі вантажі завантажено.");
 }
 inline QString emptyProgram() {
-    return QStringLiteral("Програма не містить\rжодної команди!");
+    //: Balloon, two lines.
+    return QCoreApplication::translate("Game", "Програма не містить\rжодної команди!");
 }
 inline QString programFaulted() {
-    return QStringLiteral("Програма містить логічні помилки!");
+    //: Balloon: the run stopped at a command the crane could not carry out.
+    return QCoreApplication::translate("Game", "Програма містить логічні помилки!");
 }
 // The note shown while the crane buttons record program lines.
 inline QString recordingMode() {
-    return QStringLiteral("Режим запису програми . . .");
+    //: Balloon, shown while the crane buttons record program lines.
+    return QCoreApplication::translate("Game", "Режим запису програми . . .");
 }
 // The mode button's captions: after a faulty run, in direct control, while recording.
 inline QString fixProgram() {
-    return QStringLiteral("Виправити програму");
+    //: Button of 169 px, bold, after a faulty run.
+    return QCoreApplication::translate("Game", "Виправити програму");
 }
 inline QString recordProgram() {
-    return QStringLiteral("Записувати програму");
+    //: Button of 169 px: the crane buttons start writing program lines.
+    return QCoreApplication::translate("Game", "Записувати програму");
 }
 inline QString stopRecording() {
-    return QStringLiteral("Припинити записувати");
+    //: Button of 169 px: the crane buttons drive the crane again.
+    return QCoreApplication::translate("Game", "Припинити записувати");
 }
 // The run button's captions: ready, running, and while a run winds down.
 inline QString runProgram() {
-    return QStringLiteral("Виконати програму");
+    //: Button of 169 px, bold.
+    return QCoreApplication::translate("Game", "Виконати програму");
 }
 inline QString stopRun() {
-    return QStringLiteral("Припинити виконання");
+    //: Button of 169 px, bold, while a program runs.
+    return QCoreApplication::translate("Game", "Припинити виконання");
 }
 inline QString runStopping() {
-    return QStringLiteral("Завершується виконання...");
+    //: Button of 169 px, bold, while a stopped run finishes its step.
+    return QCoreApplication::translate("Game", "Завершується виконання...");
 }
 
 // Program files: the dialogs, and what the balloon says of a save.
 inline QString saveDialogTitle() {
-    return QStringLiteral("Збережи програму");
+    return QCoreApplication::translate("Game", "Збережи програму");
 }
 inline QString openDialogTitle() {
-    return QStringLiteral("Відкрий програму");
+    return QCoreApplication::translate("Game", "Відкрий програму");
 }
 inline QString programFilter() {
-    return QStringLiteral("Програми Кранвіка (*.kranvik);;Текстові файли (*.txt);;Усі файли (*)");
+    //: The file dialogs' filters; keep the patterns in brackets and the ";;" between them.
+    return QCoreApplication::translate(
+        "Game", "Програми Кранвіка (*.kranvik);;Текстові файли (*.txt);;Усі файли (*)");
 }
 inline QString fileArgument() {
-    return QStringLiteral("Файл програми, який відкрити");
+    //: --help: the argument naming a program file.
+    return QCoreApplication::translate("Game", "Файл програми, який відкрити");
+}
+inline QString languageOption() {
+    //: --help: the option choosing the language, e.g. "--lang en".
+    return QCoreApplication::translate("Game", "Мова гри: %1");
+}
+inline QString unknownLanguage() {
+    //: Printed when --lang names a language the game does not speak; %1 is it, %2 the list.
+    return QCoreApplication::translate("Game", "Гра не знає мови «%1». Мови гри: %2.");
 }
 inline QString suggestedFileName() {
-    return QStringLiteral("програма.kranvik");
+    //: The name the save dialog suggests; keep ".kranvik".
+    return QCoreApplication::translate("Game", "програма.kranvik");
 }
 // `quotedName`: the file's name in quotes, short enough for the balloon.
 inline QString programSaved(const QString& quotedName) {
-    return QStringLiteral("Програму збережено у файлі\r%1.").arg(quotedName);
+    //: Balloon; %1 is the file's name in quotes, on a line of its own.
+    return QCoreApplication::translate("Game", "Програму збережено у файлі\r%1.").arg(quotedName);
 }
 
 } // namespace app::texts

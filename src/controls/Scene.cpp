@@ -6,6 +6,7 @@
 #include "platform/ControlHost.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QToolButton>
 
 namespace controls {
@@ -53,7 +54,8 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
 
     placePicture(ImgRing, artwork, Sprite::Ring, {112, 415}, false);
     ImgRing.setCursor(Qt::PointingHandCursor);
-    ImgRing.setHint(QStringLiteral("Нова задача"));
+    //: Tooltip of the ring in the quay wall, which brings a new task.
+    ImgRing.setHint(QCoreApplication::translate("Scene", "Нова задача"));
 
     placePicture(ImgBoat, artwork, Sprite::Boat, {210, 338}, false);
     placePicture(ImgHook, artwork, Sprite::Hook, {13, 88}, true);
@@ -62,9 +64,11 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
     ImgCarriage.setGeometry({27, 28, 58, 60});
     ImgCarriage.setTransparent(true);
 
-    placeButton(btMode, {616, 528, 169, 29}, QStringLiteral("Записувати програму"));
+    placeButton(btMode, {616, 528, 169, 29},
+                QCoreApplication::translate("Game", "Записувати програму"));
     styleButton(btMode, QColor(204, 204, 204), brownPen, 10, 30, shadowGrey);
-    placeButton(btExecScript, {616, 560, 169, 29}, QStringLiteral("Виконати програму"), true);
+    placeButton(btExecScript, {616, 560, 169, 29},
+                QCoreApplication::translate("Game", "Виконати програму"), true);
     styleButton(btExecScript, QColor(204, 204, 204), brownPen, 10, 30, shadowGrey);
 
     btClose->setGeometry(781, 0, 20, 22);
@@ -72,7 +76,8 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
     btClose->setFocusPolicy(Qt::NoFocus);
     btClose->setIcon(QIcon(QPixmap::fromImage(artwork.strip(Sprite::GlyphClose))));
     btClose->setIconSize({16, 16});
-    btClose->setToolTip(QStringLiteral("Закрити"));
+    //: Tooltip of the window's close button.
+    btClose->setToolTip(QCoreApplication::translate("Scene", "Закрити"));
 
     const std::array commandButtons{
         std::pair{&btCmdDown, QRect(160, 528, 121, 29)},
@@ -80,8 +85,13 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
         std::pair{&btCmdHook, QRect(296, 528, 113, 29)},
         std::pair{&btCmdUnhook, QRect(296, 560, 113, 29)},
     };
-    const std::array initialCaptions{QStringLiteral("Опустити"), QStringLiteral("Підняти"),
-                                     QStringLiteral("Причепити"), QStringLiteral("Відчепити")};
+    const std::array initialCaptions{
+        QCoreApplication::translate("Commands", "Опустити"),
+        QCoreApplication::translate("Commands", "Підняти"),
+        //: Button of 113 px until the game labels it with the command's word.
+        QCoreApplication::translate("Scene", "Причепити"),
+        //: Button of 113 px until the game labels it with the command's word.
+        QCoreApplication::translate("Scene", "Відчепити")};
     for (std::size_t code = 0; code < commandButtons.size(); ++code) {
         auto& [button, geometry] = commandButtons[code];
         placeButton(*button, geometry, initialCaptions[code]);
@@ -89,8 +99,12 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
         button->setTag(static_cast<int>(code));
     }
 
-    placeButton(btCmdRight, {424, 528, 110, 29}, QStringLiteral("Вправо на 1"));
-    placeButton(btCmdLeft, {424, 560, 110, 29}, QStringLiteral("   Вліво на 1"));
+    // The moves' words as the notepad writes them; the left one leaves room for its arrow.
+    placeButton(btCmdRight, {424, 528, 110, 29},
+                QCoreApplication::translate("Commands", "Вправо на ") + u'1');
+    placeButton(btCmdLeft, {424, 560, 110, 29},
+                QStringLiteral("   ") + QCoreApplication::translate("Commands", "Вліво на ") +
+                    u'1');
     for (TMySpeedButton* move : {&btCmdRight, &btCmdLeft}) {
         styleButton(*move, khaki, brownPen, 30, 30, shadowGrey);
         move->SetGlyph(artwork.strip(Sprite::GlyphArrow), 4);
@@ -113,7 +127,8 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
 
     placePicture(ImgSnubber, artwork, Sprite::Snubber, {557, 417}, true);
     ImgSnubber.setCursor(Qt::PointingHandCursor);
-    ImgSnubber.setHint(QStringLiteral("Рушати"));
+    //: Tooltip of the mooring bollard, which sends the ship off.
+    ImgSnubber.setHint(QCoreApplication::translate("Scene", "Рушати"));
 
     placePicture(ImgTube, artwork, Sprite::Tube, {367, 248}, true);
 
@@ -145,7 +160,8 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
     LblMessage.setFont(uiFont(Face::ComicSans, 16));
     // Three lines, as the longest message takes, fill the label's height.
     LblMessage.setLineSpacing(19);
-    LblMessage.setText(QStringLiteral("Помилка!"));
+    //: Balloon.
+    LblMessage.setText(QCoreApplication::translate("Scene", "Помилка!"));
     LblMessage.hide();
 
     lblWeight.setGeometry({78, 356, 32, 31});
@@ -155,10 +171,14 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
     lblWeight.hide();
 
     const QColor plainGrey(212, 208, 200);
-    placeButton(btRestart, {15, 560, 122, 29}, QStringLiteral("Почати з початку"));
+    placeButton(btRestart, {15, 560, 122, 29},
+                //: Button of 122 px, bold while crates are missing from the scene.
+                QCoreApplication::translate("Scene", "Почати з початку"));
     styleButton(btRestart, plainGrey, QPen(Qt::black, 1), 0, 0, shadowGrey);
     btRestart.setTag(0);
-    placeButton(btParams, {15, 528, 122, 29}, QStringLiteral("Параметри . . ."));
+    placeButton(btParams, {15, 528, 122, 29},
+                //: Button of 122 px that shows the parameters panel.
+                QCoreApplication::translate("Scene", "Параметри . . ."));
     styleButton(btParams, plainGrey, QPen(Qt::black, 1), 0, 0, shadowGrey);
     btParams.setGroupIndex(1);
     btParams.setAllowAllUp(true);

@@ -2,6 +2,7 @@
 
 #include "Scene.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 
 namespace controls {
@@ -21,32 +22,54 @@ void describeForScreenReaders(Scene& scene) {
     const Description descriptions[] = {
         {scene.btMode,
          {},
-         QStringLiteral(
+         QCoreApplication::translate(
+             "ScreenReader",
              "Перемикає кнопки команд: керувати краном або записувати команди в програму")},
-        {scene.btExecScript, {}, QStringLiteral("Виконує записану програму рядок за рядком")},
-        {scene.btCmdDown, {}, QStringLiteral("Опускає гак крана")},
-        {scene.btCmdUp, {}, QStringLiteral("Піднімає гак крана")},
-        {scene.btCmdHook, {}, QStringLiteral("Чіпляє до гака верхній вантаж під ним")},
-        {scene.btCmdUnhook, {}, QStringLiteral("Відчіплює вантаж від гака")},
-        {scene.btCmdRight, {}, QStringLiteral("Кран їде вправо на вказану кількість стовпців")},
-        {scene.btCmdLeft, {}, QStringLiteral("Кран їде вліво на вказану кількість стовпців")},
-        {scene.btIncRStep, QStringLiteral("Більше кроків вправо"),
-         QStringLiteral("Збільшує, на скільки стовпців кран їде вправо")},
-        {scene.btDecRStep, QStringLiteral("Менше кроків вправо"),
-         QStringLiteral("Зменшує, на скільки стовпців кран їде вправо")},
-        {scene.btIncLStep, QStringLiteral("Більше кроків вліво"),
-         QStringLiteral("Збільшує, на скільки стовпців кран їде вліво")},
-        {scene.btDecLStep, QStringLiteral("Менше кроків вліво"),
-         QStringLiteral("Зменшує, на скільки стовпців кран їде вліво")},
-        {scene.btRestart, {}, QStringLiteral("Починає цю саму задачу спочатку")},
+        {scene.btExecScript,
+         {},
+         QCoreApplication::translate("ScreenReader", "Виконує записану програму рядок за рядком")},
+        {scene.btCmdDown, {}, QCoreApplication::translate("ScreenReader", "Опускає гак крана")},
+        {scene.btCmdUp, {}, QCoreApplication::translate("ScreenReader", "Піднімає гак крана")},
+        {scene.btCmdHook,
+         {},
+         QCoreApplication::translate("ScreenReader", "Чіпляє до гака верхній вантаж під ним")},
+        {scene.btCmdUnhook,
+         {},
+         QCoreApplication::translate("ScreenReader", "Відчіплює вантаж від гака")},
+        {scene.btCmdRight,
+         {},
+         QCoreApplication::translate("ScreenReader",
+                                     "Кран їде вправо на вказану кількість стовпців")},
+        {scene.btCmdLeft,
+         {},
+         QCoreApplication::translate("ScreenReader",
+                                     "Кран їде вліво на вказану кількість стовпців")},
+        {scene.btIncRStep, QCoreApplication::translate("ScreenReader", "Більше кроків вправо"),
+         QCoreApplication::translate("ScreenReader",
+                                     "Збільшує, на скільки стовпців кран їде вправо")},
+        {scene.btDecRStep, QCoreApplication::translate("ScreenReader", "Менше кроків вправо"),
+         QCoreApplication::translate("ScreenReader",
+                                     "Зменшує, на скільки стовпців кран їде вправо")},
+        {scene.btIncLStep, QCoreApplication::translate("ScreenReader", "Більше кроків вліво"),
+         QCoreApplication::translate("ScreenReader",
+                                     "Збільшує, на скільки стовпців кран їде вліво")},
+        {scene.btDecLStep, QCoreApplication::translate("ScreenReader", "Менше кроків вліво"),
+         QCoreApplication::translate("ScreenReader",
+                                     "Зменшує, на скільки стовпців кран їде вліво")},
+        {scene.btRestart,
+         {},
+         QCoreApplication::translate("ScreenReader", "Починає цю саму задачу спочатку")},
         {scene.btParams,
          {},
-         QStringLiteral("Показує або ховає кількість вантажів, їхню вагу та швидкість")},
+         QCoreApplication::translate(
+             "ScreenReader", "Показує або ховає кількість вантажів, їхню вагу та швидкість")},
         {scene.ImgSnubber, scene.ImgSnubber.hint(),
-         QStringLiteral("Швартова тумба: відправляє корабель у рейс, коли всі вантажі на борту")},
+         QCoreApplication::translate(
+             "ScreenReader",
+             "Швартова тумба: відправляє корабель у рейс, коли всі вантажі на борту")},
         {scene.ImgRing, scene.ImgRing.hint(),
-         QStringLiteral("Кільце в стіні причалу: дає нову задачу")},
-        {scene.LblMessage, {}, QStringLiteral("Повідомлення")},
+         QCoreApplication::translate("ScreenReader", "Кільце в стіні причалу: дає нову задачу")},
+        {scene.LblMessage, {}, QCoreApplication::translate("ScreenReader", "Повідомлення")},
     };
     for (const Description& entry : descriptions) {
         entry.control.setAccessibleName(entry.name);
@@ -61,7 +84,8 @@ void describeForScreenReaders(Scene& scene) {
     scene.lblWeight.setAccessibleRole(QAccessible::NoRole);
 
     scene.btClose->setAccessibleName(scene.btClose->toolTip());
-    scene.btClose->setAccessibleDescription(QStringLiteral("Закриває гру"));
+    scene.btClose->setAccessibleDescription(
+        QCoreApplication::translate("ScreenReader", "Закриває гру"));
 }
 
 } // namespace controls

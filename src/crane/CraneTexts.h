@@ -2,10 +2,11 @@
 
 #include "model/Refusal.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // What the crane says to the pupil, in one place to be translated; "\r" breaks the
-// balloon's line.
+// balloon's line, and a translation keeps the breaks where they are.
 namespace crane::texts {
 
 // The refusal of a command the crane cannot carry out, with its reason.
@@ -13,30 +14,39 @@ inline QString refusal(model::Refusal refusal) {
     QString reason;
     switch (refusal) {
     case model::Refusal::Lower:
-        reason = QStringLiteral("Неможливо опустити.");
+        //: Balloon, second line after "Помилка!": the hook cannot go down.
+        reason = QCoreApplication::translate("Crane", "Неможливо опустити.");
         break;
     case model::Refusal::Raise:
-        reason = QStringLiteral("Неможливо підняти.");
+        //: Balloon, second line: the hook cannot go up.
+        reason = QCoreApplication::translate("Crane", "Неможливо підняти.");
         break;
     case model::Refusal::Grab:
-        reason = QStringLiteral("Неможливо захопити.");
+        //: Balloon, second line: the hook cannot take a crate.
+        reason = QCoreApplication::translate("Crane", "Неможливо захопити.");
         break;
     case model::Refusal::Release:
-        reason = QStringLiteral("Неможливо відпустити.");
+        //: Balloon, second line: the hook cannot let its crate go.
+        reason = QCoreApplication::translate("Crane", "Неможливо відпустити.");
         break;
     case model::Refusal::Move:
-        reason = QStringLiteral("Неможливо пересунути.");
+        //: Balloon, second line: the crane cannot travel.
+        reason = QCoreApplication::translate("Crane", "Неможливо пересунути.");
         break;
     case model::Refusal::None:
         break;
     }
-    return QStringLiteral("Помилка! \r") + reason;
+    //: Balloon, first line of a refusal; keep the blank before the break.
+    return QCoreApplication::translate("Crane", "Помилка! \r") + reason;
 }
 inline QString capsized() {
-    return QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку.");
+    //: Balloon, two lines: the ship capsized.
+    return QCoreApplication::translate("Crane",
+                                       "Корабель завантажено нерівномірно!\rПочни спочатку.");
 }
 inline QString sailedAway() {
-    return QStringLiteral("Вітаю!\rКорабель вирушив з порту.");
+    //: Balloon, two lines: the task is solved.
+    return QCoreApplication::translate("Crane", "Вітаю!\rКорабель вирушив з порту.");
 }
 
 } // namespace crane::texts

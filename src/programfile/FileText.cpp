@@ -2,6 +2,7 @@
 
 #include "Limits.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -20,17 +21,22 @@ bool isBinaryByte(char byte) {
 std::variant<QString, ReadError> decodedText(QByteArrayView bytes) {
     if (bytes.size() > kMaxFileBytes) {
         return ReadError{
-            0, QStringLiteral("Файл завеликий\r(понад %1 КБ).").arg(kMaxFileBytes / 1024)};
+            //: Balloon: a file that cannot be a program file.
+            0, QCoreApplication::translate("ProgramFile", "Файл завеликий\r(понад %1 КБ).")
+                   .arg(kMaxFileBytes / 1024)};
     }
     // Control bytes stand alone in UTF-8, so they are looked for before decoding.
     if (std::any_of(bytes.begin(), bytes.end(), isBinaryByte)) {
-        return ReadError{0, QStringLiteral("Це не текстовий файл.")};
+        //: Balloon: a file that cannot be a program file.
+        return ReadError{0, QCoreApplication::translate("ProgramFile", "Це не текстовий файл.")};
     }
     // Stateless: a sequence cut off at the end of the file is an error too.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        return ReadError{0, QStringLiteral("Текст файлу не в\rкодуванні UTF-8.")};
+        //: Balloon: a file that cannot be a program file.
+        return ReadError{
+            0, QCoreApplication::translate("ProgramFile", "Текст файлу не в\rкодуванні UTF-8.")};
     }
     return text;
 }

@@ -24,9 +24,13 @@ LineMeaning move(std::uint8_t code, QStringView step, const QString& typed) {
 
 } // namespace
 
-LineClassifier::LineClassifier(const Vocabulary& words) : taskForm_(matchingForm(words.taskLabel)) {
-    for (std::size_t code = 0; code < forms_.size(); ++code) {
-        forms_.at(code) = matchingForm(words.commands.at(code));
+LineClassifier::LineClassifier(const std::vector<Vocabulary>& vocabularies) {
+    for (const Vocabulary& words : vocabularies) {
+        Forms forms{{}, matchingForm(words.taskLabel)};
+        for (std::size_t code = 0; code < forms.commands.size(); ++code) {
+            forms.commands.at(code) = matchingForm(words.commands.at(code));
+        }
+        forms_.push_back(std::move(forms));
     }
 }
 
@@ -35,14 +39,23 @@ LineMeaning LineClassifier::classify(QStringView line) const {
     if (typed.isEmpty() || typed.startsWith(u'#') || typed.startsWith(QStringLiteral("//"))) {
         return {};
     }
+    for (const Forms& forms : forms_) {
+        if (std::optional<LineMeaning> meaning = classifyBy(forms, typed)) {
+            return *meaning;
+        }
+    }
+    return {LineMeaning::unknown, {}, typed};
+}
+
+std::optional<LineMeaning> LineClassifier::classifyBy(const Forms& forms, const QString& typed) {
     if (const qsizetype colon = typed.indexOf(u':');
-        colon >= 0 && matchingForm(QStringView(typed).first(colon + 1)) == taskForm_) {
-        return {LineMeaning::task, {}, typed.sliced(colon + 1)};
+        colon >= 0 && matchingForm(QStringView(typed).first(colon + 1)) == forms.taskLabel) {
+        return LineMeaning{LineMeaning::task, {}, typed.sliced(colon + 1)};
     }
     const QString form = matchingForm(typed);
-    for (std::size_t index = 0; index < forms_.size(); ++index) {
+    for (std::size_t index = 0; index < forms.commands.size(); ++index) {
         const auto code = static_cast<std::uint8_t>(index);
-        const QString& word = forms_.at(index);
+        const QString& word = forms.commands.at(index);
         if (code == model::cmdRight || code == model::cmdLeft) {
             // The step may follow the words with or without a blank.
             if (form.startsWith(word) && (form.size() == word.size() || form[word.size()] == u' ' ||
@@ -50,10 +63,10 @@ LineMeaning LineClassifier::classify(QStringView line) const {
                 return move(code, QStringView(form).sliced(word.size()).trimmed(), typed);
             }
         } else if (form == word) {
-            return {LineMeaning::command, {code, 0}, typed};
+            return LineMeaning{LineMeaning::command, {code, 0}, typed};
         }
     }
-    return {LineMeaning::unknown, {}, typed};
+    return std::nullopt;
 }
 
 } // namespace programfile

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace programfile {
 
@@ -24,17 +26,23 @@ struct LineMeaning {
     QString text;
 };
 
-// Tells the lines of a file apart by the words of a vocabulary.
+// Tells the lines of a file apart by the words of the vocabularies, in their order: a line
+// may be written in any of them.
 class LineClassifier {
 public:
-    explicit LineClassifier(const Vocabulary& words);
-
+    explicit LineClassifier(const std::vector<Vocabulary>& vocabularies);
     [[nodiscard]] LineMeaning classify(QStringView line) const;
 
 private:
-    // The vocabulary's words in the form that typed lines are compared in.
-    std::array<QString, 9> forms_;
-    QString taskForm_;
+    // A vocabulary's words in the form that typed lines are compared in.
+    struct Forms {
+        std::array<QString, 9> commands;
+        QString taskLabel;
+    };
+    [[nodiscard]] static std::optional<LineMeaning> classifyBy(const Forms& forms,
+                                                               const QString& typed);
+
+    std::vector<Forms> forms_;
 };
 
 } // namespace programfile

@@ -2,6 +2,7 @@
 
 #include "ProgramWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,17 +12,22 @@ namespace programfile {
 ReadResult loadProgramFile(const QString& path, const Vocabulary& words) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        return ReadError{0, QStringLiteral("Файл не знайдено.")};
+        //: Balloon: a program file could not be read or written.
+        return ReadError{0, QCoreApplication::translate("ProgramFile", "Файл не знайдено.")};
     }
     QFile file(path);
     // Only a plain file: a pipe could hold the game waiting for ever.
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        return ReadError{0, QStringLiteral("Не вдалося\rпрочитати файл.")};
+        //: Balloon: a program file could not be read or written.
+        return ReadError{0,
+                         QCoreApplication::translate("ProgramFile", "Не вдалося\rпрочитати файл.")};
     }
     // One byte more than allowed tells a huge file apart.
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        return ReadError{0, QStringLiteral("Не вдалося\rпрочитати файл.")};
+        //: Balloon: a program file could not be read or written.
+        return ReadError{0,
+                         QCoreApplication::translate("ProgramFile", "Не вдалося\rпрочитати файл.")};
     }
     return readProgram(bytes, words);
 }
@@ -39,7 +45,8 @@ std::optional<QString> saveProgramFile(const QString& path,
         file.cancelWriting();
     }
     if (!file.commit() || !written) {
-        return QStringLiteral("Не вдалося\rзберегти програму.");
+        //: Balloon: a program file could not be read or written.
+        return QCoreApplication::translate("ProgramFile", "Не вдалося\rзберегти програму.");
     }
     return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include "Quoted.h"
 #include "TaskLine.h"
 
+#include <QCoreApplication>
+
 namespace programfile {
 
 namespace {
@@ -12,7 +14,8 @@ namespace {
 // Reads a file line by line, from the optional task line through "кінець".
 class Reader {
 public:
-    explicit Reader(const Vocabulary& words) : words_(words), lines_(words) {}
+    // Messages quote `words`; a line may be written in those or in any language's words.
+    explicit Reader(const Vocabulary& words) : words_(words), lines_(withEveryLanguage(words)) {}
 
     // The fault of this line, if it has one.
     std::optional<ReadError> take(int number, QStringView line) {
@@ -36,7 +39,10 @@ public:
         switch (stage_) {
         case Stage::beforeHeader:
             return ReadError{0, seenAnything_ ? missing(model::cmdHeader)
-                                              : QStringLiteral("У файлі немає програми.")};
+                                              //: Balloon, a fault of a program file: the lines
+                                              //: after "Помилка у рядку N:", or the whole message.
+                                              : QCoreApplication::translate(
+                                                    "ProgramFile", "У файлі немає програми.")};
         case Stage::afterHeader:
             return ReadError{0, missing(model::cmdBegin)};
         case Stage::body:
@@ -49,6 +55,13 @@ public:
 
 private:
     enum class Stage { beforeHeader, afterHeader, body, afterEnd };
+
+    static std::vector<Vocabulary> withEveryLanguage(const Vocabulary& words) {
+        std::vector<Vocabulary> vocabularies{words};
+        const std::vector<Vocabulary>& every = Vocabulary::everyLanguage();
+        vocabularies.insert(vocabularies.end(), every.begin(), every.end());
+        return vocabularies;
+    }
 
     std::optional<QString> beforeHeader(const LineMeaning& meaning) {
         if (meaning.kind == LineMeaning::task) {
@@ -65,7 +78,10 @@ private:
         if (isFixed(meaning, model::cmdHeader)) {
             return advance(Stage::afterHeader, model::cmdHeader);
         }
-        return QStringLiteral("спершу має бути\rрядок %1.").arg(word(model::cmdHeader));
+        //: Balloon, a fault of a program file: the lines after "Помилка у рядку N:", or the whole
+        //: message.
+        return QCoreApplication::translate("ProgramFile", "спершу має бути\rрядок %1.")
+            .arg(word(model::cmdHeader));
     }
 
     std::optional<QString> afterHeader(const LineMeaning& meaning) {
@@ -78,7 +94,9 @@ private:
         if (isFixed(meaning, model::cmdHeader)) {
             return repeated(words_.commands.at(model::cmdHeader));
         }
-        return QStringLiteral("після %1\rмає бути %2.")
+        //: Balloon, a fault of a program file: the lines after "Помилка у рядку N:", or the whole
+        //: message.
+        return QCoreApplication::translate("ProgramFile", "після %1\rмає бути %2.")
             .arg(word(model::cmdHeader), word(model::cmdBegin));
     }
 
@@ -92,12 +110,17 @@ private:
                 return repeated(words_.commands.at(meaning.entry.Code));
             }
             if (++commands_ > kMaxCommands) {
-                return QStringLiteral("програма довша\rза %1 команд.").arg(kMaxCommands);
+                //: Balloon, a fault of a program file: the lines after "Помилка у рядку N:", or the
+                //: whole message.
+                return QCoreApplication::translate("ProgramFile", "програма довша\rза %1 команд.")
+                    .arg(kMaxCommands);
             }
             file_.program.push_back(meaning.entry);
             return std::nullopt;
         case LineMeaning::badStep:
-            return QStringLiteral("крок має бути числом\rвід %1 до %2.")
+            //: Balloon, a fault of a program file: the lines after "Помилка у рядку N:", or the
+            //: whole message.
+            return QCoreApplication::translate("ProgramFile", "крок має бути числом\rвід %1 до %2.")
                 .arg(kMinStep)
                 .arg(kMaxStep);
         case LineMeaning::task:
@@ -106,14 +129,20 @@ private:
         case LineMeaning::nothing:
             break;
         }
-        return QStringLiteral("невідома команда\r%1.").arg(quoted(meaning.text));
+        //: Balloon, a fault of a program file: the lines after "Помилка у рядку N:", or the whole
+        //: message.
+        return QCoreApplication::translate("ProgramFile", "невідома команда\r%1.")
+            .arg(quoted(meaning.text));
     }
 
     std::optional<QString> afterEnd(const LineMeaning& meaning) {
         if (meaning.kind == LineMeaning::command && meaning.entry.Code >= model::cmdHeader) {
             return repeated(words_.commands.at(meaning.entry.Code));
         }
-        return QStringLiteral("зайвий текст\rпісля %1.").arg(word(model::cmdEnd));
+        //: Balloon, a fault of a program file: the lines after "Помилка у рядку N:", or the whole
+        //: message.
+        return QCoreApplication::translate("ProgramFile", "зайвий текст\rпісля %1.")
+            .arg(word(model::cmdEnd));
     }
 
     static bool isFixed(const LineMeaning& meaning, std::uint8_t code) {
@@ -128,17 +157,24 @@ private:
 
     // A word of the vocabulary as a message quotes it.
     [[nodiscard]] QString word(std::uint8_t code) const {
-        return u'«' + words_.commands.at(code).trimmed() + u'»';
+        return inQuotes(words_.commands.at(code).trimmed());
     }
     static QString repeated(const QString& fixedLine) {
-        return QStringLiteral("зайвий рядок\r«%1».").arg(fixedLine.trimmed());
+        //: Balloon, a fault of a program file: the lines after "Помилка у рядку N:", or the whole
+        //: message.
+        return QCoreApplication::translate("ProgramFile", "зайвий рядок\r%1.")
+            .arg(inQuotes(fixedLine.trimmed()));
     }
     [[nodiscard]] QString missing(std::uint8_t code) const {
-        return QStringLiteral("Бракує рядка %1.").arg(word(code));
+        //: Balloon, a fault of a program file: the lines after "Помилка у рядку N:", or the whole
+        //: message.
+        return QCoreApplication::translate("ProgramFile", "Бракує рядка %1.").arg(word(code));
     }
     [[nodiscard]] QString taskOutOfPlace() const {
-        return QStringLiteral("рядок «%1» має бути\rперед %2.")
-            .arg(words_.taskLabel, word(model::cmdHeader));
+        //: Balloon, a fault of a program file: the lines after "Помилка у рядку N:", or the whole
+        //: message.
+        return QCoreApplication::translate("ProgramFile", "рядок %1 має бути\rперед %2.")
+            .arg(inQuotes(words_.taskLabel), word(model::cmdHeader));
     }
 
     const Vocabulary& words_;

@@ -12,7 +12,8 @@
 #include <variant>
 #include <vector>
 
-// A program file is UTF-8 text in the notepad's own words, one notepad line per line:
+// A program file is UTF-8 text in the notepad's own words, in any language the game speaks,
+// one notepad line per line:
 //   Задача: 4 2 | 5 | 2 3        (optional: the task the program was written for)
 //   Програма:
 //   початок
@@ -36,7 +37,8 @@ struct ProgramFile {
 
 using ReadResult = std::variant<ProgramFile, ReadError>;
 
-// The file's bytes as a program; any fault refuses the whole file.
-ReadResult readProgram(QByteArrayView bytes, const Vocabulary& words = Vocabulary::standard());
+// The file's bytes as a program; any fault refuses the whole file, with a message that
+// quotes `words`.
+ReadResult readProgram(QByteArrayView bytes, const Vocabulary& words = Vocabulary::shown());
 
 } // namespace programfile

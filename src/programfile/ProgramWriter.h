@@ -13,6 +13,6 @@ namespace programfile {
 // the commands indented by four blanks; UTF-8, every line ending in LF. The program is the
 // notepad's whole list, fixed lines included.
 QByteArray writeProgram(const std::vector<model::TCommand>& program, const model::TTask& task,
-                        const Vocabulary& words = Vocabulary::standard());
+                        const Vocabulary& words = Vocabulary::shown());
 
 } // namespace programfile

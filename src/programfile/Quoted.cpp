@@ -1,6 +1,13 @@
 #include "Quoted.h"
 
+#include <QCoreApplication>
+
 namespace programfile {
+
+QString inQuotes(const QString& text) {
+    //: Quotation marks around a word or a piece of a file in a balloon message.
+    return QCoreApplication::translate("ProgramFile", "«%1»").arg(text);
+}
 
 QString quoted(QStringView text, qsizetype longest) {
     QString shown = text.toString();
@@ -17,7 +24,7 @@ QString quoted(QStringView text, qsizetype longest) {
             c = u'?';
         }
     }
-    return u'«' + shown + u'»';
+    return inQuotes(shown);
 }
 
 } // namespace programfile

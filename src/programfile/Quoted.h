@@ -5,7 +5,10 @@
 
 namespace programfile {
 
-// A piece of the file quoted in a message: «…», cut short so that it fits the balloon,
+// Text in the quotation marks of the language shown: «…» in Ukrainian.
+QString inQuotes(const QString& text);
+
+// A piece of the file quoted in a message, cut short so that it fits the balloon,
 // with characters that cannot be shown put as '?'. `longest`: the characters kept at most;
 // about half the balloon's width, by default.
 QString quoted(QStringView text, qsizetype longest = 14);

@@ -4,6 +4,7 @@
 #include "Limits.h"
 #include "Quoted.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <numeric>
@@ -25,7 +26,8 @@ std::variant<std::vector<std::int32_t>, QString> readPile(QStringView text) {
         bool fits = false;
         const int weight = token.toInt(&fits);
         if (!isDecimal(token) || (fits && weight < kMinCrateWeight)) {
-            return QStringLiteral("вага має бути числом від %1:\r%2.")
+            //: Balloon, a fault of the task line: the lines after "Помилка у рядку N:".
+            return QCoreApplication::translate("ProgramFile", "вага має бути числом від %1:\r%2.")
                 .arg(QString::number(kMinCrateWeight), quoted(token));
         }
         // A number too long for an integer is far over the total anyway.
@@ -41,15 +43,22 @@ TaskOrProblem checkedTask(std::array<std::vector<std::int32_t>, 3> piles) {
     }
     const auto count = static_cast<int>(weights.size());
     if (count < kMinCrates || count > kMaxCrates) {
-        return QStringLiteral("вантажів має бути\rвід %1 до %2.").arg(kMinCrates).arg(kMaxCrates);
+        //: Balloon, a fault of the task line: the lines after "Помилка у рядку N:".
+        return QCoreApplication::translate("ProgramFile", "вантажів має бути\rвід %1 до %2.")
+            .arg(kMinCrates)
+            .arg(kMaxCrates);
     }
     // Each weight may be near the largest integer, so the sum is taken wider.
     const std::int64_t total = std::accumulate(weights.begin(), weights.end(), std::int64_t{0});
     if (total > kMaxTotalWeight) {
-        return QStringLiteral("сумарна вага вантажів\rбільша за %1.").arg(kMaxTotalWeight);
+        //: Balloon, a fault of the task line: the lines after "Помилка у рядку N:".
+        return QCoreApplication::translate("ProgramFile", "сумарна вага вантажів\rбільша за %1.")
+            .arg(kMaxTotalWeight);
     }
     if (!hasEqualSplit(weights)) {
-        return QStringLiteral("задача не має розв’язку:\rвантажі не діляться порівну.");
+        //: Balloon, a fault of the task line: the lines after "Помилка у рядку N:".
+        return QCoreApplication::translate(
+            "ProgramFile", "задача не має розв’язку:\rвантажі не діляться порівну.");
     }
     return TTask{static_cast<std::int32_t>(total / 2), count, std::move(piles)};
 }
@@ -59,7 +68,9 @@ TaskOrProblem checkedTask(std::array<std::vector<std::int32_t>, 3> piles) {
 TaskOrProblem readTaskPiles(QStringView piles) {
     const QList<QStringView> parts = piles.split(u'|');
     if (parts.size() != 3) {
-        return QStringLiteral("у задачі мають бути\rтри купи через «|».");
+        //: Balloon, a fault of the task line: the lines after "Помилка у рядку N:".
+        return QCoreApplication::translate("ProgramFile",
+                                           "у задачі мають бути\rтри купи через «|».");
     }
     std::array<std::vector<std::int32_t>, 3> read;
     for (std::size_t k = 0; k < read.size(); ++k) {

@@ -21,6 +21,6 @@ using TaskOrProblem = std::variant<model::TTask, QString>;
 TaskOrProblem readTaskPiles(QStringView piles);
 
 // The whole line, label first.
-QString taskLine(const model::TTask& task, const Vocabulary& words = Vocabulary::standard());
+QString taskLine(const model::TTask& task, const Vocabulary& words = Vocabulary::shown());
 
 } // namespace programfile

@@ -1,5 +1,12 @@
 #include "Vocabulary.h"
 
+#include "language/Languages.h"
+#include "language/Translation.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <functional>
+
 namespace programfile {
 
 namespace {
@@ -41,20 +48,64 @@ QChar cyrillicLookAlike(QChar c) {
 
 } // namespace
 
-const Vocabulary& Vocabulary::standard() {
-    static const Vocabulary words{{
-                                      QStringLiteral("Опустити"),
-                                      QStringLiteral("Підняти"),
-                                      QStringLiteral("Захопити"),
-                                      QStringLiteral("Відпустити"),
-                                      QStringLiteral("Вправо на "),
-                                      QStringLiteral("Вліво на "),
-                                      QStringLiteral("Програма:"),
-                                      QStringLiteral("початок"),
-                                      QStringLiteral("кінець"),
-                                  },
-                                  QStringLiteral("Задача:")};
+namespace {
+
+// The words in the source language, by command code, then the task line's label.
+constexpr const char* kContext = "Commands";
+constexpr std::array<const char*, 10> kWords{
+    //: A command: the hook goes down. Button of 121 px and a notepad line.
+    QT_TRANSLATE_NOOP("Commands", "Опустити"),
+    //: A command: the hook goes up. Button of 121 px and a notepad line.
+    QT_TRANSLATE_NOOP("Commands", "Підняти"),
+    //: A command: the hook takes the crate under it. Button of 113 px and a notepad line.
+    QT_TRANSLATE_NOOP("Commands", "Захопити"),
+    //: A command: the hook lets its crate go. Button of 113 px and a notepad line.
+    QT_TRANSLATE_NOOP("Commands", "Відпустити"),
+    //: A command, followed by a number of columns 1-14 ("Вправо на 3"): keep the blank at
+    //: the end. Button of 110 px with an arrow, and a notepad line.
+    QT_TRANSLATE_NOOP("Commands", "Вправо на "),
+    //: A command, followed by a number of columns 1-14: keep the blank at the end. Button
+    //: of 110 px with an arrow, and a notepad line.
+    QT_TRANSLATE_NOOP("Commands", "Вліво на "),
+    //: The notepad's first line, above "початок".
+    QT_TRANSLATE_NOOP("Commands", "Програма:"),
+    //: The notepad's line where a program begins.
+    QT_TRANSLATE_NOOP("Commands", "початок"),
+    //: The notepad's line where a program ends.
+    QT_TRANSLATE_NOOP("Commands", "кінець"),
+    //: The label of a program file's task line ("Задача: 4 2 | 5 | 2 3"); keep the colon.
+    QT_TRANSLATE_NOOP("Commands", "Задача:"),
+};
+
+Vocabulary translatedBy(const std::function<QString(const char*)>& translate) {
+    Vocabulary words;
+    for (std::size_t code = 0; code < words.commands.size(); ++code) {
+        words.commands.at(code) = translate(kWords.at(code));
+    }
+    words.taskLabel = translate(kWords.back());
     return words;
+}
+
+} // namespace
+
+Vocabulary Vocabulary::shown() {
+    return translatedBy(
+        [](const char* word) { return QCoreApplication::translate(kContext, word); });
+}
+
+const std::vector<Vocabulary>& Vocabulary::everyLanguage() {
+    static const std::vector<Vocabulary> vocabularies = [] {
+        std::vector<Vocabulary> all;
+        for (const QString& code : language::shipped()) {
+            const std::unique_ptr<QTranslator> words = language::gameWords(code);
+            all.push_back(translatedBy([&words](const char* word) {
+                const QString translation = words ? words->translate(kContext, word) : QString();
+                return translation.isEmpty() ? QString::fromUtf8(word) : translation;
+            }));
+        }
+        return all;
+    }();
+    return vocabularies;
 }
 
 QString matchingForm(QStringView text) {

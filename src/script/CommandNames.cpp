@@ -4,8 +4,8 @@
 
 namespace script {
 
-const std::array<QString, 9>& CommandNames() {
-    return programfile::Vocabulary::standard().commands;
+std::array<QString, 9> CommandNames() {
+    return programfile::Vocabulary::shown().commands;
 }
 
 } // namespace script

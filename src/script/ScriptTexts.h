@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // What the notepad says to the pupil, in one place to be translated. The command words
@@ -7,43 +8,52 @@
 namespace script::texts {
 
 inline QString notepad() {
-    return QStringLiteral("Програма");
+    //: The notepad window's title.
+    return QCoreApplication::translate("Notepad", "Програма");
 }
 inline QString lines() {
-    return QStringLiteral("Рядки програми");
+    //: Screen reader: the list of program lines.
+    return QCoreApplication::translate("Notepad", "Рядки програми");
 }
 inline QString linesHint() {
-    return QStringLiteral("Нова команда записується після вибраного рядка");
+    //: Screen reader: what the list of lines does.
+    return QCoreApplication::translate("Notepad", "Нова команда записується після вибраного рядка");
 }
 inline QString deleteLine() {
-    return QStringLiteral("Зітри команду");
+    //: Tooltip of the notepad's button that deletes the selected line.
+    return QCoreApplication::translate("Notepad", "Зітри команду");
 }
 inline QString deleteLineHint() {
-    return QStringLiteral("Стирає вибраний рядок програми");
+    return QCoreApplication::translate("Notepad", "Стирає вибраний рядок програми");
 }
 inline QString hideNotepad() {
-    return QStringLiteral("Сховати програму");
+    //: Tooltip of the notepad's button that hides it.
+    return QCoreApplication::translate("Notepad", "Сховати програму");
 }
 inline QString hideNotepadHint() {
-    return QStringLiteral("Ховає записник з програмою");
+    return QCoreApplication::translate("Notepad", "Ховає записник з програмою");
 }
 inline QString clearScript() {
-    return QStringLiteral("Пиши нову програму");
+    //: Tooltip of the notepad's button that clears the program.
+    return QCoreApplication::translate("Notepad", "Пиши нову програму");
 }
 inline QString clearScriptHint() {
-    return QStringLiteral("Стирає всю програму, щоб записати нову");
+    return QCoreApplication::translate("Notepad", "Стирає всю програму, щоб записати нову");
 }
 inline QString saveScript() {
-    return QStringLiteral("Збережи програму");
+    //: Tooltip of the notepad's save button, and the save dialog's title.
+    return QCoreApplication::translate("Notepad", "Збережи програму");
 }
 inline QString saveScriptHint() {
-    return QStringLiteral("Зберігає програму разом із задачею у файл");
+    return QCoreApplication::translate("Notepad", "Зберігає програму разом із задачею у файл");
 }
 inline QString openScript() {
-    return QStringLiteral("Відкрий програму");
+    //: Tooltip of the notepad's open button, and the open dialog's title.
+    return QCoreApplication::translate("Notepad", "Відкрий програму");
 }
 inline QString openScriptHint() {
-    return QStringLiteral("Відкриває програму з файлу, а з нею і її задачу");
+    return QCoreApplication::translate("Notepad",
+                                       "Відкриває програму з файлу, а з нею і її задачу");
 }
 
 } // namespace script::texts

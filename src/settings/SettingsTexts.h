@@ -1,46 +1,56 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // What the parameters panel says to the pupil, in one place to be translated.
 namespace settings::texts {
 
 inline QString taskBox() {
-    return QStringLiteral("  Параметри задачі  ");
+    //: Group box title, 170 px; keep the two blanks at each end.
+    return QCoreApplication::translate("Parameters", "  Параметри задачі  ");
 }
 inline QString brickCount() {
-    return QStringLiteral("Кількість вантажів");
+    //: Label of about 90 px beside the count of crates.
+    return QCoreApplication::translate("Parameters", "Кількість вантажів");
 }
 inline QString brickCountHint() {
-    return QStringLiteral("Скільки вантажів у задачі, від 3 до 6");
+    return QCoreApplication::translate("Parameters", "Скільки вантажів у задачі, від 3 до 6");
 }
 // The label breaks the line; a screen reader reads it without the break.
 inline QString maxWeightLabel() {
-    return QStringLiteral("Максимальна сумарна \nвага вантажів");
+    //: Label of two lines, about 90 px each; keep the line break.
+    return QCoreApplication::translate("Parameters", "Максимальна сумарна \nвага вантажів");
 }
 inline QString maxWeight() {
-    return QStringLiteral("Максимальна сумарна вага вантажів");
+    //: The same as the two-line label, for screen readers.
+    return QCoreApplication::translate("Parameters", "Максимальна сумарна вага вантажів");
 }
 inline QString maxWeightHint() {
-    return QStringLiteral("Найбільша можлива вага всіх вантажів задачі разом");
+    return QCoreApplication::translate("Parameters",
+                                       "Найбільша можлива вага всіх вантажів задачі разом");
 }
 inline QString speedBox() {
-    return QStringLiteral("  Швидкість  ");
+    //: Group box title; keep the two blanks at each end.
+    return QCoreApplication::translate("Parameters", "  Швидкість  ");
 }
 inline QString speed() {
-    return QStringLiteral("Швидкість");
+    return QCoreApplication::translate("Parameters", "Швидкість");
 }
 inline QString speedHint() {
-    return QStringLiteral("Від «Повільно» до «Швидко»");
+    return QCoreApplication::translate("Parameters", "Від «Повільно» до «Швидко»");
 }
 inline QString slow() {
-    return QStringLiteral("Повільно");
+    //: Slider end label, about 47 px.
+    return QCoreApplication::translate("Parameters", "Повільно");
 }
 inline QString fast() {
-    return QStringLiteral("Швидко");
+    //: Slider end label, about 47 px.
+    return QCoreApplication::translate("Parameters", "Швидко");
 }
 inline QString panel() {
-    return QStringLiteral("Параметри");
+    //: The parameters panel's name for screen readers.
+    return QCoreApplication::translate("Parameters", "Параметри");
 }
 
 } // namespace settings::texts

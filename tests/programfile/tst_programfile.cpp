@@ -166,6 +166,7 @@ private slots:
     void roundTripGivesTheSameProgramAndTask();
     void wordsOfSavedFilesStayTheSame();
     void readsInAnotherSetOfWords();
+    void readsEveryLanguage();
     void savesAndLoadsAFile();
     void loadRefusesMissingHugeAndUnreadableFiles();
     void failedSaveSaysSoAndKeepsTheOldFile();
@@ -483,13 +484,35 @@ void TestProgramFile::roundTripGivesTheSameProgramAndTask() {
 
 void TestProgramFile::wordsOfSavedFilesStayTheSame() {
     // Files the pupils have saved keep reading: the notepad's words are these, for good.
-    const programfile::Vocabulary& words = programfile::Vocabulary::standard();
     const std::array<QString, 9> saved{
         QStringLiteral("Опустити"),   QStringLiteral("Підняти"),    QStringLiteral("Захопити"),
         QStringLiteral("Відпустити"), QStringLiteral("Вправо на "), QStringLiteral("Вліво на "),
         QStringLiteral("Програма:"),  QStringLiteral("початок"),    QStringLiteral("кінець")};
-    QCOMPARE(words.commands, saved);
-    QCOMPARE(words.taskLabel, QStringLiteral("Задача:"));
+    // The words shown with no translation, and the first of every language's.
+    for (const programfile::Vocabulary& words :
+         {programfile::Vocabulary::shown(), programfile::Vocabulary::everyLanguage().front()}) {
+        QCOMPARE(words.commands, saved);
+        QCOMPARE(words.taskLabel, QStringLiteral("Задача:"));
+    }
+}
+
+// Every shipped language's file reads whatever language the game speaks, and no word of one
+// language means another command in another.
+void TestProgramFile::readsEveryLanguage() {
+    const auto& every = programfile::Vocabulary::everyLanguage();
+    QVERIFY2(every.size() >= 2, "the translations are built in");
+    QMap<QString, int> meanings;
+    for (const programfile::Vocabulary& words : every) {
+        const QByteArray written =
+            programfile::writeProgram(program({down, right(8), left(14)}), example, words);
+        QCOMPARE(taken(programfile::readProgram(written)),
+                 (ProgramFile{program({down, right(8), left(14)}), example}));
+        for (int code = 0; code < 9; ++code) {
+            const QString form = programfile::matchingForm(words.commands.at(code).trimmed());
+            QVERIFY2(meanings.value(form, code) == code, qPrintable(form));
+            meanings.insert(form, code);
+        }
+    }
 }
 
 void TestProgramFile::readsInAnotherSetOfWords() {
@@ -502,9 +525,13 @@ void TestProgramFile::readsInAnotherSetOfWords() {
     QCOMPARE(taken(programfile::readProgram(file, english)),
              (ProgramFile{program({down, right(8)}), example}));
 
+    // The game's own words are read as well, and faults quote the words given.
+    QCOMPARE(taken(programfile::readProgram(QByteArray("Програма:\nbegin\nОпустити\nend\n"),
+                                            english)),
+             (ProgramFile{program({down}), std::nullopt}));
     const ReadError error =
-        refusal(programfile::readProgram(QByteArray("Program:\nbegin\nОпустити\nend\n"), english));
-    QCOMPARE(error.message(), QStringLiteral("Помилка у рядку 3:\rневідома команда\r«Опустити»."));
+        refusal(programfile::readProgram(QByteArray("Program:\nbegin\nend\nend\n"), english));
+    QCOMPARE(error.message(), QStringLiteral("Помилка у рядку 4:\rзайвий рядок\r«end»."));
     QCOMPARE(programfile::writeProgram(program({left(2)}), example, english),
              QByteArray("Task: 4 2 | 5 | 2 3\nProgram:\nbegin\n    Left by 2\nend\n"));
 }

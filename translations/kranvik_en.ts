@@ -1,0 +1,597 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="uk">
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Опустити</source>
+        <extracomment>A command: the hook goes down. Button of 121 px and a notepad line.</extracomment>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>Підняти</source>
+        <extracomment>A command: the hook goes up. Button of 121 px and a notepad line.</extracomment>
+        <translation>Raise</translation>
+    </message>
+    <message>
+        <source>Вправо на </source>
+        <extracomment>A command, followed by a number of columns 1-14 (&quot;Вправо на 3&quot;): keep the blank at the end. Button of 110 px with an arrow, and a notepad line.</extracomment>
+        <translation>Right by </translation>
+    </message>
+    <message>
+        <source>Вліво на </source>
+        <extracomment>A command, followed by a number of columns 1-14: keep the blank at the end. Button of 110 px with an arrow, and a notepad line.</extracomment>
+        <translation>Left by </translation>
+    </message>
+    <message>
+        <source>Захопити</source>
+        <extracomment>A command: the hook takes the crate under it. Button of 113 px and a notepad line.</extracomment>
+        <translation>Grab</translation>
+    </message>
+    <message>
+        <source>Відпустити</source>
+        <extracomment>A command: the hook lets its crate go. Button of 113 px and a notepad line.</extracomment>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Програма:</source>
+        <extracomment>The notepad&apos;s first line, above &quot;початок&quot;.</extracomment>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <source>початок</source>
+        <extracomment>The notepad&apos;s line where a program begins.</extracomment>
+        <translation>begin</translation>
+    </message>
+    <message>
+        <source>кінець</source>
+        <extracomment>The notepad&apos;s line where a program ends.</extracomment>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>Задача:</source>
+        <extracomment>The label of a program file&apos;s task line (&quot;Задача: 4 2 | 5 | 2 3&quot;); keep the colon.</extracomment>
+        <translation>Task:</translation>
+    </message>
+</context>
+<context>
+    <name>Crane</name>
+    <message>
+        <source>Неможливо опустити.</source>
+        <extracomment>Balloon, second line after &quot;Помилка!&quot;: the hook cannot go down.</extracomment>
+        <translation>Can&apos;t lower the hook.</translation>
+    </message>
+    <message>
+        <source>Неможливо підняти.</source>
+        <extracomment>Balloon, second line: the hook cannot go up.</extracomment>
+        <translation>Can&apos;t raise the hook.</translation>
+    </message>
+    <message>
+        <source>Неможливо захопити.</source>
+        <extracomment>Balloon, second line: the hook cannot take a crate.</extracomment>
+        <translation>Can&apos;t grab a crate.</translation>
+    </message>
+    <message>
+        <source>Неможливо відпустити.</source>
+        <extracomment>Balloon, second line: the hook cannot let its crate go.</extracomment>
+        <translation>Can&apos;t let go here.</translation>
+    </message>
+    <message>
+        <source>Неможливо пересунути.</source>
+        <extracomment>Balloon, second line: the crane cannot travel.</extracomment>
+        <translation>Can&apos;t move the crane.</translation>
+    </message>
+    <message>
+        <source>Помилка! <byte value="xd"/></source>
+        <extracomment>Balloon, first line of a refusal; keep the blank before the break.</extracomment>
+        <translation>Error! <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Корабель завантажено нерівномірно!<byte value="xd"/>Почни спочатку.</source>
+        <extracomment>Balloon, two lines: the ship capsized.</extracomment>
+        <translation>The ship is loaded unevenly!<byte value="xd"/>Start again.</translation>
+    </message>
+    <message>
+        <source>Вітаю!<byte value="xd"/>Корабель вирушив з порту.</source>
+        <extracomment>Balloon, two lines: the task is solved.</extracomment>
+        <translation>Well done!<byte value="xd"/>The ship has left the port.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Мудрограй - Виконавець &quot;Кранвік&quot;</source>
+        <extracomment>The main window&apos;s title and the first line of --help.</extracomment>
+        <translation>Mudrohrai - &quot;Kranvik&quot; the Crane</translation>
+    </message>
+    <message>
+        <source>Не всі вантажі завантажено!</source>
+        <extracomment>Balloon: the ship was sent off before every crate was aboard.</extracomment>
+        <translation>Not all the crates are loaded!</translation>
+    </message>
+    <message>
+        <source>Не всі вантажі завантажено.</source>
+        <extracomment>Balloon: a program ended with crates still on the quay.</extracomment>
+        <translation>Not all the crates are loaded.</translation>
+    </message>
+    <message>
+        <source>Програма не містить<byte value="xd"/>жодної команди!</source>
+        <extracomment>Balloon, two lines.</extracomment>
+        <translation>The program has<byte value="xd"/>no commands!</translation>
+    </message>
+    <message>
+        <source>Програма містить логічні помилки!</source>
+        <extracomment>Balloon: the run stopped at a command the crane could not carry out.</extracomment>
+        <translation>The program has logic errors!</translation>
+    </message>
+    <message>
+        <source>Режим запису програми . . .</source>
+        <extracomment>Balloon, shown while the crane buttons record program lines.</extracomment>
+        <translation>Recording the program . . .</translation>
+    </message>
+    <message>
+        <source>Виправити програму</source>
+        <extracomment>Button of 169 px, bold, after a faulty run.</extracomment>
+        <translation>Fix the program</translation>
+    </message>
+    <message>
+        <source>Записувати програму</source>
+        <extracomment>Button of 169 px: the crane buttons start writing program lines.</extracomment>
+        <translation>Record a program</translation>
+    </message>
+    <message>
+        <source>Припинити записувати</source>
+        <extracomment>Button of 169 px: the crane buttons drive the crane again.</extracomment>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Виконати програму</source>
+        <extracomment>Button of 169 px, bold.</extracomment>
+        <translation>Run the program</translation>
+    </message>
+    <message>
+        <source>Припинити виконання</source>
+        <extracomment>Button of 169 px, bold, while a program runs.</extracomment>
+        <translation>Stop the program</translation>
+    </message>
+    <message>
+        <source>Завершується виконання...</source>
+        <extracomment>Button of 169 px, bold, while a stopped run finishes its step.</extracomment>
+        <translation>Stopping the run...</translation>
+    </message>
+    <message>
+        <source>Збережи програму</source>
+        <translation>Save the program</translation>
+    </message>
+    <message>
+        <source>Відкрий програму</source>
+        <translation>Open a program</translation>
+    </message>
+    <message>
+        <source>Програми Кранвіка (*.kranvik);;Текстові файли (*.txt);;Усі файли (*)</source>
+        <extracomment>The file dialogs&apos; filters; keep the patterns in brackets and the &quot;;;&quot; between them.</extracomment>
+        <translation>Kranvik programs (*.kranvik);;Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Файл програми, який відкрити</source>
+        <extracomment>--help: the argument naming a program file.</extracomment>
+        <translation>A program file to open</translation>
+    </message>
+    <message>
+        <source>Мова гри: %1</source>
+        <extracomment>--help: the option choosing the language, e.g. &quot;--lang en&quot;.</extracomment>
+        <translation>The game&apos;s language: %1</translation>
+    </message>
+    <message>
+        <source>Гра не знає мови «%1». Мови гри: %2.</source>
+        <extracomment>Printed when --lang names a language the game does not speak; %1 is it, %2 the list.</extracomment>
+        <translation>The game does not speak “%1”. Its languages: %2.</translation>
+    </message>
+    <message>
+        <source>програма.kranvik</source>
+        <extracomment>The name the save dialog suggests; keep &quot;.kranvik&quot;.</extracomment>
+        <translation>program.kranvik</translation>
+    </message>
+    <message>
+        <source>Програму збережено у файлі<byte value="xd"/>%1.</source>
+        <extracomment>Balloon; %1 is the file&apos;s name in quotes, on a line of its own.</extracomment>
+        <translation>The program is saved in<byte value="xd"/>%1.</translation>
+    </message>
+    <message>
+        <source>Кранвік</source>
+        <extracomment>The game&apos;s name in menus.</extracomment>
+        <translation>Kranvik</translation>
+    </message>
+    <message>
+        <source>Навчальна гра з програмування</source>
+        <extracomment>What the game is, beside its name in menus.</extracomment>
+        <translation>Programming game for children</translation>
+    </message>
+    <message>
+        <source>Гра, що вчить дітей програмувати: портовий кран вантажить корабель</source>
+        <extracomment>The menu entry&apos;s tooltip and the first lines of --help.</extracomment>
+        <translation>A game that teaches children to program: a harbour crane loads a ship</translation>
+    </message>
+    <message>
+        <source>Гра, що вчить дітей програмувати</source>
+        <extracomment>One line under the game&apos;s name in software centres.</extracomment>
+        <translation>A game that teaches children to program</translation>
+    </message>
+</context>
+<context>
+    <name>Notepad</name>
+    <message>
+        <source>Програма</source>
+        <extracomment>The notepad window&apos;s title.</extracomment>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Рядки програми</source>
+        <extracomment>Screen reader: the list of program lines.</extracomment>
+        <translation>Program lines</translation>
+    </message>
+    <message>
+        <source>Нова команда записується після вибраного рядка</source>
+        <extracomment>Screen reader: what the list of lines does.</extracomment>
+        <translation>A new command is written after the selected line</translation>
+    </message>
+    <message>
+        <source>Зітри команду</source>
+        <extracomment>Tooltip of the notepad&apos;s button that deletes the selected line.</extracomment>
+        <translation>Delete the command</translation>
+    </message>
+    <message>
+        <source>Стирає вибраний рядок програми</source>
+        <translation>Deletes the selected line of the program</translation>
+    </message>
+    <message>
+        <source>Сховати програму</source>
+        <extracomment>Tooltip of the notepad&apos;s button that hides it.</extracomment>
+        <translation>Hide the program</translation>
+    </message>
+    <message>
+        <source>Ховає записник з програмою</source>
+        <translation>Hides the notepad with the program</translation>
+    </message>
+    <message>
+        <source>Пиши нову програму</source>
+        <extracomment>Tooltip of the notepad&apos;s button that clears the program.</extracomment>
+        <translation>Write a new program</translation>
+    </message>
+    <message>
+        <source>Стирає всю програму, щоб записати нову</source>
+        <translation>Clears the whole program to write a new one</translation>
+    </message>
+    <message>
+        <source>Збережи програму</source>
+        <extracomment>Tooltip of the notepad&apos;s save button, and the save dialog&apos;s title.</extracomment>
+        <translation>Save the program</translation>
+    </message>
+    <message>
+        <source>Зберігає програму разом із задачею у файл</source>
+        <translation>Saves the program with its task to a file</translation>
+    </message>
+    <message>
+        <source>Відкрий програму</source>
+        <extracomment>Tooltip of the notepad&apos;s open button, and the open dialog&apos;s title.</extracomment>
+        <translation>Open a program</translation>
+    </message>
+    <message>
+        <source>Відкриває програму з файлу, а з нею і її задачу</source>
+        <translation>Opens a program from a file, and its task with it</translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>  Параметри задачі  </source>
+        <extracomment>Group box title, 170 px; keep the two blanks at each end.</extracomment>
+        <translation>  Task  </translation>
+    </message>
+    <message>
+        <source>Кількість вантажів</source>
+        <extracomment>Label of about 90 px beside the count of crates.</extracomment>
+        <translation>Crates</translation>
+    </message>
+    <message>
+        <source>Скільки вантажів у задачі, від 3 до 6</source>
+        <translation>How many crates the task has, from 3 to 6</translation>
+    </message>
+    <message>
+        <source>Максимальна сумарна 
+вага вантажів</source>
+        <extracomment>Label of two lines, about 90 px each; keep the line break.</extracomment>
+        <translation>Largest total 
+weight of crates</translation>
+    </message>
+    <message>
+        <source>Максимальна сумарна вага вантажів</source>
+        <extracomment>The same as the two-line label, for screen readers.</extracomment>
+        <translation>Largest total weight of crates</translation>
+    </message>
+    <message>
+        <source>Найбільша можлива вага всіх вантажів задачі разом</source>
+        <translation>The most that all the crates of a task may weigh together</translation>
+    </message>
+    <message>
+        <source>  Швидкість  </source>
+        <extracomment>Group box title; keep the two blanks at each end.</extracomment>
+        <translation>  Speed  </translation>
+    </message>
+    <message>
+        <source>Швидкість</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Від «Повільно» до «Швидко»</source>
+        <translation>From “Slow” to “Fast”</translation>
+    </message>
+    <message>
+        <source>Повільно</source>
+        <extracomment>Slider end label, about 47 px.</extracomment>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Швидко</source>
+        <extracomment>Slider end label, about 47 px.</extracomment>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Параметри</source>
+        <extracomment>The parameters panel&apos;s name for screen readers.</extracomment>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFile</name>
+    <message>
+        <source>Файл завеликий<byte value="xd"/>(понад %1 КБ).</source>
+        <extracomment>Balloon: a file that cannot be a program file.</extracomment>
+        <translation>The file is too big<byte value="xd"/>(over %1 KB).</translation>
+    </message>
+    <message>
+        <source>Це не текстовий файл.</source>
+        <extracomment>Balloon: a file that cannot be a program file.</extracomment>
+        <translation>This is not a text file.</translation>
+    </message>
+    <message>
+        <source>Текст файлу не в<byte value="xd"/>кодуванні UTF-8.</source>
+        <extracomment>Balloon: a file that cannot be a program file.</extracomment>
+        <translation>The file&apos;s text is not<byte value="xd"/>in UTF-8.</translation>
+    </message>
+    <message>
+        <source>Файл не знайдено.</source>
+        <extracomment>Balloon: a program file could not be read or written.</extracomment>
+        <translation>File not found.</translation>
+    </message>
+    <message>
+        <source>Не вдалося<byte value="xd"/>прочитати файл.</source>
+        <extracomment>Balloon: a program file could not be read or written.</extracomment>
+        <translation>Could not<byte value="xd"/>read the file.</translation>
+    </message>
+    <message>
+        <source>Не вдалося<byte value="xd"/>зберегти програму.</source>
+        <extracomment>Balloon: a program file could not be read or written.</extracomment>
+        <translation>Could not<byte value="xd"/>save the program.</translation>
+    </message>
+    <message>
+        <source>У файлі немає програми.</source>
+        <extracomment>Balloon, a fault of a program file: the lines after &quot;Помилка у рядку N:&quot;, or the whole message.</extracomment>
+        <translation>The file has no program.</translation>
+    </message>
+    <message>
+        <source>спершу має бути<byte value="xd"/>рядок %1.</source>
+        <extracomment>Balloon, a fault of a program file: the lines after &quot;Помилка у рядку N:&quot;, or the whole message.</extracomment>
+        <translation>first there must be<byte value="xd"/>the line %1.</translation>
+    </message>
+    <message>
+        <source>після %1<byte value="xd"/>має бути %2.</source>
+        <extracomment>Balloon, a fault of a program file: the lines after &quot;Помилка у рядку N:&quot;, or the whole message.</extracomment>
+        <translation>after %1<byte value="xd"/>there must be %2.</translation>
+    </message>
+    <message>
+        <source>програма довша<byte value="xd"/>за %1 команд.</source>
+        <extracomment>Balloon, a fault of a program file: the lines after &quot;Помилка у рядку N:&quot;, or the whole message.</extracomment>
+        <translation>the program is longer<byte value="xd"/>than %1 commands.</translation>
+    </message>
+    <message>
+        <source>крок має бути числом<byte value="xd"/>від %1 до %2.</source>
+        <extracomment>Balloon, a fault of a program file: the lines after &quot;Помилка у рядку N:&quot;, or the whole message.</extracomment>
+        <translation>the step must be a number<byte value="xd"/>from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>невідома команда<byte value="xd"/>%1.</source>
+        <extracomment>Balloon, a fault of a program file: the lines after &quot;Помилка у рядку N:&quot;, or the whole message.</extracomment>
+        <translation>unknown command<byte value="xd"/>%1.</translation>
+    </message>
+    <message>
+        <source>зайвий текст<byte value="xd"/>після %1.</source>
+        <extracomment>Balloon, a fault of a program file: the lines after &quot;Помилка у рядку N:&quot;, or the whole message.</extracomment>
+        <translation>extra text<byte value="xd"/>after %1.</translation>
+    </message>
+    <message>
+        <source>Бракує рядка %1.</source>
+        <extracomment>Balloon, a fault of a program file: the lines after &quot;Помилка у рядку N:&quot;, or the whole message.</extracomment>
+        <translation>The line %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Помилка у рядку %1:<byte value="xd"/>%2</source>
+        <extracomment>Balloon, first line of a fault in a program file; %2 is the fault on the lines below.</extracomment>
+        <translation>Error in line %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>вага має бути числом від %1:<byte value="xd"/>%2.</source>
+        <extracomment>Balloon, a fault of the task line: the lines after &quot;Помилка у рядку N:&quot;.</extracomment>
+        <translation>a weight must be a number from %1 up:<byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source>вантажів має бути<byte value="xd"/>від %1 до %2.</source>
+        <extracomment>Balloon, a fault of the task line: the lines after &quot;Помилка у рядку N:&quot;.</extracomment>
+        <translation>there must be<byte value="xd"/>from %1 to %2 crates.</translation>
+    </message>
+    <message>
+        <source>сумарна вага вантажів<byte value="xd"/>більша за %1.</source>
+        <extracomment>Balloon, a fault of the task line: the lines after &quot;Помилка у рядку N:&quot;.</extracomment>
+        <translation>the crates&apos; total weight<byte value="xd"/>is over %1.</translation>
+    </message>
+    <message>
+        <source>задача не має розв’язку:<byte value="xd"/>вантажі не діляться порівну.</source>
+        <extracomment>Balloon, a fault of the task line: the lines after &quot;Помилка у рядку N:&quot;.</extracomment>
+        <translation>the task has no solution:<byte value="xd"/>the crates do not split evenly.</translation>
+    </message>
+    <message>
+        <source>у задачі мають бути<byte value="xd"/>три купи через «|».</source>
+        <extracomment>Balloon, a fault of the task line: the lines after &quot;Помилка у рядку N:&quot;.</extracomment>
+        <translation>the task must have<byte value="xd"/>three piles split by “|”.</translation>
+    </message>
+    <message>
+        <source>зайвий рядок<byte value="xd"/>%1.</source>
+        <extracomment>Balloon, a fault of a program file: the lines after &quot;Помилка у рядку N:&quot;, or the whole message.</extracomment>
+        <translation>extra line<byte value="xd"/>%1.</translation>
+    </message>
+    <message>
+        <source>рядок %1 має бути<byte value="xd"/>перед %2.</source>
+        <extracomment>Balloon, a fault of a program file: the lines after &quot;Помилка у рядку N:&quot;, or the whole message.</extracomment>
+        <translation>the line %1 must come<byte value="xd"/>before %2.</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <extracomment>Quotation marks around a word or a piece of a file in a balloon message.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Scene</name>
+    <message>
+        <source>Нова задача</source>
+        <extracomment>Tooltip of the ring in the quay wall, which brings a new task.</extracomment>
+        <translation>New task</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <extracomment>Tooltip of the window&apos;s close button.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Причепити</source>
+        <extracomment>Button of 113 px until the game labels it with the command&apos;s word.</extracomment>
+        <translation>Hook</translation>
+    </message>
+    <message>
+        <source>Відчепити</source>
+        <extracomment>Button of 113 px until the game labels it with the command&apos;s word.</extracomment>
+        <translation>Unhook</translation>
+    </message>
+    <message>
+        <source>Рушати</source>
+        <extracomment>Tooltip of the mooring bollard, which sends the ship off.</extracomment>
+        <translation>Set sail</translation>
+    </message>
+    <message>
+        <source>Помилка!</source>
+        <extracomment>Balloon.</extracomment>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Почати з початку</source>
+        <extracomment>Button of 122 px, bold while crates are missing from the scene.</extracomment>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Параметри . . .</source>
+        <extracomment>Button of 122 px that shows the parameters panel.</extracomment>
+        <translation>Settings . . .</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Перемикає кнопки команд: керувати краном або записувати команди в програму</source>
+        <translation>Switches the command buttons between driving the crane and writing commands into the program</translation>
+    </message>
+    <message>
+        <source>Виконує записану програму рядок за рядком</source>
+        <translation>Runs the recorded program line by line</translation>
+    </message>
+    <message>
+        <source>Опускає гак крана</source>
+        <translation>Lowers the crane&apos;s hook</translation>
+    </message>
+    <message>
+        <source>Піднімає гак крана</source>
+        <translation>Raises the crane&apos;s hook</translation>
+    </message>
+    <message>
+        <source>Чіпляє до гака верхній вантаж під ним</source>
+        <translation>Hooks the top crate under the hook</translation>
+    </message>
+    <message>
+        <source>Відчіплює вантаж від гака</source>
+        <translation>Lets the crate go from the hook</translation>
+    </message>
+    <message>
+        <source>Кран їде вправо на вказану кількість стовпців</source>
+        <translation>The crane travels right by the number of columns shown</translation>
+    </message>
+    <message>
+        <source>Кран їде вліво на вказану кількість стовпців</source>
+        <translation>The crane travels left by the number of columns shown</translation>
+    </message>
+    <message>
+        <source>Більше кроків вправо</source>
+        <translation>More steps right</translation>
+    </message>
+    <message>
+        <source>Збільшує, на скільки стовпців кран їде вправо</source>
+        <translation>Adds a column to how far the crane travels right</translation>
+    </message>
+    <message>
+        <source>Менше кроків вправо</source>
+        <translation>Fewer steps right</translation>
+    </message>
+    <message>
+        <source>Зменшує, на скільки стовпців кран їде вправо</source>
+        <translation>Takes a column from how far the crane travels right</translation>
+    </message>
+    <message>
+        <source>Більше кроків вліво</source>
+        <translation>More steps left</translation>
+    </message>
+    <message>
+        <source>Збільшує, на скільки стовпців кран їде вліво</source>
+        <translation>Adds a column to how far the crane travels left</translation>
+    </message>
+    <message>
+        <source>Менше кроків вліво</source>
+        <translation>Fewer steps left</translation>
+    </message>
+    <message>
+        <source>Зменшує, на скільки стовпців кран їде вліво</source>
+        <translation>Takes a column from how far the crane travels left</translation>
+    </message>
+    <message>
+        <source>Починає цю саму задачу спочатку</source>
+        <translation>Starts the same task again from the beginning</translation>
+    </message>
+    <message>
+        <source>Показує або ховає кількість вантажів, їхню вагу та швидкість</source>
+        <translation>Shows or hides the number of crates, their weight and the speed</translation>
+    </message>
+    <message>
+        <source>Швартова тумба: відправляє корабель у рейс, коли всі вантажі на борту</source>
+        <translation>Mooring bollard: sends the ship off once every crate is aboard</translation>
+    </message>
+    <message>
+        <source>Кільце в стіні причалу: дає нову задачу</source>
+        <translation>Ring in the quay wall: gives a new task</translation>
+    </message>
+    <message>
+        <source>Повідомлення</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Закриває гру</source>
+        <translation>Closes the game</translation>
+    </message>
+</context>
+</TS>
