@@ -45,9 +45,9 @@ QString CommandLine::language(const QStringList& arguments, const QStringList& d
         if (const QString chosen = language::firstMatch({asked}, available); !chosen.isEmpty()) {
             return chosen;
         }
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(texts::unknownLanguage().arg(
-                         asked, available.join(QStringLiteral(", ")))));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(texts::unknownLanguage().arg(asked, available.join(QStringLiteral(", ")))));
     }
     return language::choose(desktopLanguages, available);
 }

@@ -526,9 +526,9 @@ void TestProgramFile::readsInAnotherSetOfWords() {
              (ProgramFile{program({down, right(8)}), example}));
 
     // The game's own words are read as well, and faults quote the words given.
-    QCOMPARE(taken(programfile::readProgram(QByteArray("Програма:\nbegin\nОпустити\nend\n"),
-                                            english)),
-             (ProgramFile{program({down}), std::nullopt}));
+    QCOMPARE(
+        taken(programfile::readProgram(QByteArray("Програма:\nbegin\nОпустити\nend\n"), english)),
+        (ProgramFile{program({down}), std::nullopt}));
     const ReadError error =
         refusal(programfile::readProgram(QByteArray("Program:\nbegin\nend\nend\n"), english));
     QCOMPARE(error.message(), QStringLiteral("Помилка у рядку 4:\rзайвий рядок\r«end»."));
