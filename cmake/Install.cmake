@@ -5,11 +5,31 @@ include(GNUInstallDirs)
 
 set(KRANVIK_APP_ID ua.kranvik.Kranvik)
 set(KRANVIK_DATA ${CMAKE_CURRENT_LIST_DIR}/../data)
+set(KRANVIK_TRANSLATIONS ${CMAKE_CURRENT_LIST_DIR}/../translations)
+
+# The desktop entry and the metadata hold the game's name in every language it speaks: the
+# Ukrainian in data/*.in, the others from translations/kranvik_*.ts, filled in at build time.
+# A name missing from a translation fails the build rather than the language going missing.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB kranvik_entry_ts_files CONFIGURE_DEPENDS ${KRANVIK_TRANSLATIONS}/kranvik_*.ts)
+set(kranvik_entries)
+foreach(entry ${KRANVIK_APP_ID}.desktop ${KRANVIK_APP_ID}.metainfo.xml)
+  set(kranvik_entry_out ${CMAKE_CURRENT_BINARY_DIR}/data/${entry})
+  add_custom_command(
+    OUTPUT ${kranvik_entry_out}
+    COMMAND Python3::Interpreter ${KRANVIK_DATA}/translate-entries
+            --translations ${KRANVIK_TRANSLATIONS} ${KRANVIK_DATA}/${entry}.in ${kranvik_entry_out}
+    DEPENDS ${KRANVIK_DATA}/translate-entries ${KRANVIK_DATA}/${entry}.in ${kranvik_entry_ts_files}
+    COMMENT "Translating ${entry}"
+    VERBATIM)
+  list(APPEND kranvik_entries ${kranvik_entry_out})
+endforeach()
+add_custom_target(kranvik_entries ALL DEPENDS ${kranvik_entries})
 
 install(TARGETS kranvik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${KRANVIK_DATA}/${KRANVIK_APP_ID}.desktop
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/data/${KRANVIK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${KRANVIK_DATA}/${KRANVIK_APP_ID}.metainfo.xml
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/data/${KRANVIK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The type of the pupil's program files (*.kranvik), which the desktop entry opens.
 install(FILES ${KRANVIK_DATA}/${KRANVIK_APP_ID}.xml

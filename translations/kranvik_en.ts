@@ -302,12 +302,12 @@
 вага вантажів</source>
         <extracomment>Label of two lines, about 90 px each; keep the line break.</extracomment>
         <translation>Largest total 
-weight of crates</translation>
+crate weight</translation>
     </message>
     <message>
         <source>Максимальна сумарна вага вантажів</source>
         <extracomment>The same as the two-line label, for screen readers.</extracomment>
-        <translation>Largest total weight of crates</translation>
+        <translation>Largest total crate weight</translation>
     </message>
     <message>
         <source>Найбільша можлива вага всіх вантажів задачі разом</source>

@@ -1,9 +1,13 @@
-// Every word and number the game shows fits the control it stands in, measured with the
-// metrics of the faces the game draws them in, at ratio 1.
+// Every word and number the game shows fits the control it stands in, in every language the
+// game speaks, measured with the metrics of the faces the game draws them in, at ratio 1.
 
 #include "app/Texts.h"
 #include "controls/Fonts.h"
+#include "crane/CraneTexts.h"
+#include "language/Languages.h"
+#include "language/Translation.h"
 #include "model/Commands.h"
+#include "programfile/ProgramFileIo.h"
 #include "programfile/ProgramReader.h"
 #include "programfile/Quoted.h"
 #include "script/CommandNames.h"
@@ -12,9 +16,12 @@
 #include "settings/TfmParams.h"
 #include "support/TestProgram.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(controls::TMySpeedButton*)
@@ -67,7 +74,13 @@ private slots:
     void messagesFitTheBalloon();
     void programFileMessagesFitTheBalloon_data();
     void programFileMessagesFitTheBalloon();
+
+private:
+    static void addProgramFileMessages(const QString& language);
+
+private slots:
     void weightsStayInsideTheCratesLabel();
+    void parametersLabelsFitTheirPlaces_data();
     void parametersLabelsFitTheirPlaces();
 };
 
@@ -86,28 +99,37 @@ void TestLettering::captionsFitTheirButtons_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("bold");
-    const struct {
-        const char* button;
-        const char* caption;
-        bool bold;
-    } table[] = {
-        {"btMode", "Записувати програму", false},
-        {"btMode", "Припинити записувати", false},
-        {"btMode", "Виправити програму", true},
-        {"btExecScript", "Виконати програму", true},
-        {"btExecScript", "Припинити виконання", true},
-        {"btExecScript", "Завершується виконання...", true},
-        {"btCmdDown", "Опустити", false},
-        {"btCmdUp", "Підняти", false},
-        {"btCmdHook", "Захопити", false},
-        {"btCmdUnhook", "Відпустити", false},
-        {"btCmdRight", "Вправо на 14", false},
-        {"btCmdLeft", "   Вліво на 14", false},
-        {"btRestart", "Почати з початку", true},
-        {"btParams", "Параметри . . .", false},
-    };
-    for (const auto& row : table) {
-        QTest::newRow(row.caption) << text(row.button) << text(row.caption) << row.bold;
+    using namespace app::texts;
+    for (const QString& language : language::shipped()) {
+        const language::Translation speaking(language);
+        const auto words = script::CommandNames();
+        const struct {
+            const char* button;
+            QString caption;
+            bool bold;
+        } table[] = {
+            {"btMode", recordProgram(), false},
+            {"btMode", stopRecording(), false},
+            {"btMode", fixProgram(), true},
+            {"btExecScript", runProgram(), true},
+            {"btExecScript", stopRun(), true},
+            {"btExecScript", runStopping(), true},
+            {"btCmdDown", words[model::cmdDown], false},
+            {"btCmdUp", words[model::cmdUp], false},
+            {"btCmdHook", words[model::cmdGrab], false},
+            {"btCmdUnhook", words[model::cmdRelease], false},
+            {"btCmdHook", QCoreApplication::translate("Scene", "Причепити"), false},
+            {"btCmdUnhook", QCoreApplication::translate("Scene", "Відчепити"), false},
+            {"btCmdRight", words[model::cmdRight] + QStringLiteral("14"), false},
+            {"btCmdLeft", QStringLiteral("   ") + words[model::cmdLeft] + QStringLiteral("14"),
+             false},
+            {"btRestart", QCoreApplication::translate("Scene", "Почати з початку"), true},
+            {"btParams", QCoreApplication::translate("Scene", "Параметри . . ."), false},
+        };
+        for (const auto& row : table) {
+            QTest::addRow("%s: %s", qPrintable(language), qPrintable(row.caption))
+                << text(row.button) << row.caption << row.bold;
+        }
     }
 }
 
@@ -135,24 +157,29 @@ void TestLettering::captionsFitTheirButtons() {
 }
 
 void TestLettering::programLinesFitThePage_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("step");
     using namespace model;
-    using namespace script;
-    for (const int code : {cmdDown, cmdUp, cmdGrab, cmdRelease}) {
-        QTest::addRow("%s", qPrintable(CommandNames()[code])) << code << 0;
-    }
-    for (const int step : {1, 9, 14}) {
-        QTest::addRow("right %d", step) << int(cmdRight) << step;
-        QTest::addRow("left %d", step) << int(cmdLeft) << step;
+    for (const QString& language : language::shipped()) {
+        const char* name = qPrintable(language);
+        for (const int code : {cmdDown, cmdUp, cmdGrab, cmdRelease}) {
+            QTest::addRow("%s: code %d", name, code) << language << code << 0;
+        }
+        for (const int step : {1, 9, 14}) {
+            QTest::addRow("%s: right %d", name, step) << language << int(cmdRight) << step;
+            QTest::addRow("%s: left %d", name, step) << language << int(cmdLeft) << step;
+        }
     }
 }
 
 // Every line the pupil can record fits the visible page without scrolling sideways, and its
 // letters, written from the top of their ruled line, stay inside that line.
 void TestLettering::programLinesFitThePage() {
+    QFETCH(QString, language);
     QFETCH(int, code);
     QFETCH(int, step);
+    const language::Translation speaking(language);
     TestProgram t;
     script::TfmScript& window = *t->fmScript;
     script::ScriptStore& store = window.store();
@@ -178,22 +205,26 @@ void TestLettering::programLinesFitThePage() {
 
 void TestLettering::messagesFitTheBalloon_data() {
     QTest::addColumn<QString>("message");
-    for (const char* message : {
-             "Помилка!",
-             "Помилка! \rНеможливо опустити.",
-             "Помилка! \rНеможливо підняти.",
-             "Помилка! \rНеможливо захопити.",
-             "Помилка! \rНеможливо відпустити.",
-             "Помилка! \rНеможливо пересунути.",
-             "Режим запису програми . . .",
-             "Програма не містить\rжодної команди!",
-             "Програма містить логічні помилки!",
-             "Не всі вантажі завантажено.",
-             "Не всі вантажі завантажено!",
-             "Корабель завантажено нерівномірно!\rПочни спочатку.",
-             "Вітаю!\rКорабель вирушив з порту.",
-         }) {
-        QTest::newRow(message) << text(message);
+    using model::Refusal;
+    for (const QString& language : language::shipped()) {
+        const language::Translation speaking(language);
+        for (const QString& message : {
+                 QCoreApplication::translate("Scene", "Помилка!"),
+                 crane::texts::refusal(Refusal::Lower),
+                 crane::texts::refusal(Refusal::Raise),
+                 crane::texts::refusal(Refusal::Grab),
+                 crane::texts::refusal(Refusal::Release),
+                 crane::texts::refusal(Refusal::Move),
+                 crane::texts::capsized(),
+                 crane::texts::sailedAway(),
+                 app::texts::recordingMode(),
+                 app::texts::emptyProgram(),
+                 app::texts::programFaulted(),
+                 app::texts::notAllLoadedAtTheEnd(),
+                 app::texts::notAllLoadedYet(),
+             }) {
+            QTest::addRow("%s: %s", qPrintable(language), qPrintable(message)) << message;
+        }
     }
 }
 
@@ -207,6 +238,13 @@ void TestLettering::messagesFitTheBalloon() {
 // line number of four digits where it names one, and the words of a save.
 void TestLettering::programFileMessagesFitTheBalloon_data() {
     QTest::addColumn<QString>("message");
+    for (const QString& language : language::shipped()) {
+        const language::Translation speaking(language);
+        addProgramFileMessages(language);
+    }
+}
+
+void TestLettering::addProgramFileMessages(const QString& language) {
     QByteArray comments;
     for (int i = 0; i < 1000; ++i) {
         comments += "#\n";
@@ -233,7 +271,7 @@ void TestLettering::programFileMessagesFitTheBalloon_data() {
         const auto read = programfile::readProgram(comments + body);
         QVERIFY(std::holds_alternative<programfile::ReadError>(read));
         const QString message = std::get<programfile::ReadError>(read).message();
-        QTest::newRow(qPrintable(message)) << message;
+        QTest::addRow("%s: %s", qPrintable(language), qPrintable(message)) << message;
     }
     QByteArray longProgram = header;
     for (int i = 0; i <= 1000; ++i) {
@@ -241,16 +279,27 @@ void TestLettering::programFileMessagesFitTheBalloon_data() {
     }
     const auto read = programfile::readProgram(longProgram + "кінець\n");
     QVERIFY(std::holds_alternative<programfile::ReadError>(read));
-    QTest::newRow("too long") << std::get<programfile::ReadError>(read).message();
+    QTest::addRow("%s: too long", qPrintable(language))
+        << std::get<programfile::ReadError>(read).message();
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("немає.kranvik"));
+    const QString unsavable = folder.filePath(QStringLiteral("немає/теки.kranvik"));
+    const QString huge = folder.filePath(QStringLiteral("huge.kranvik"));
+    QFile file(huge);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(2 * programfile::kMaxFileBytes));
+    file.close();
     for (const QString& message : {
-             QStringLiteral("Файл завеликий\r(понад 256 КБ)."),
-             QStringLiteral("Файл не знайдено."),
-             QStringLiteral("Не вдалося\rпрочитати файл."),
-             QStringLiteral("Не вдалося\rзберегти програму."),
+             std::get<programfile::ReadError>(programfile::loadProgramFile(missing)).message(),
+             std::get<programfile::ReadError>(programfile::loadProgramFile(huge)).message(),
+             std::get<programfile::ReadError>(programfile::loadProgramFile(folder.path()))
+                 .message(),
+             programfile::saveProgramFile(unsavable, {}, {}).value_or(QString()),
              app::texts::programSaved(
                  programfile::quoted(u"домашнє-завдання-на-понеділок.kranvik", 24)),
          }) {
-        QTest::newRow(qPrintable(message)) << message;
+        QVERIFY(!message.isEmpty());
+        QTest::addRow("%s: %s", qPrintable(language), qPrintable(message)) << message;
     }
 }
 
@@ -288,7 +337,17 @@ void TestLettering::weightsStayInsideTheCratesLabel() {
     }
 }
 
+void TestLettering::parametersLabelsFitTheirPlaces_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : language::shipped()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// Each label holds its text and keeps clear of the controls beside it, inside its box.
 void TestLettering::parametersLabelsFitTheirPlaces() {
+    QFETCH(QString, language);
+    const language::Translation speaking(language);
     TestProgram t(1, false);
     const settings::TfmParams& panel = *t->fmParams;
     const auto labels = panel.findChildren<QLabel*>();
@@ -305,6 +364,14 @@ void TestLettering::parametersLabelsFitTheirPlaces() {
                                     .arg(line)
                                     .arg(ink.right() + 1)
                                     .arg(label->width())));
+        }
+        const QWidget* box = label->parentWidget();
+        QVERIFY2(box->rect().contains(label->geometry()), qPrintable(label->text()));
+        // The slider's groove may reach down to its end labels, as drawn.
+        for (const QWidget* other : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(other == label || qobject_cast<const QSlider*>(other) != nullptr ||
+                         !other->geometry().intersects(label->geometry()),
+                     qPrintable(label->text()));
         }
     }
     for (const QGroupBox* box : panel.findChildren<QGroupBox*>()) {
