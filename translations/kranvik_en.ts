@@ -127,7 +127,7 @@
     <message>
         <source>Режим запису програми . . .</source>
         <extracomment>Balloon, shown while the crane buttons record program lines.</extracomment>
-        <translation>Recording the program . . .</translation>
+        <translation>Recording the program...</translation>
     </message>
     <message>
         <source>Виправити програму</source>
@@ -500,7 +500,7 @@ crate weight</translation>
     <message>
         <source>Параметри . . .</source>
         <extracomment>Button of 122 px that shows the parameters panel.</extracomment>
-        <translation>Settings . . .</translation>
+        <translation>Settings...</translation>
     </message>
 </context>
 <context>

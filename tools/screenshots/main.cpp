@@ -1,11 +1,15 @@
 // Stages a few scenes of the game and saves the main window of each as a PNG file: the
 // README's pictures, and a few more for reviewing the artwork in play.
-//   screenshots [--suffix TEXT] OUT_DIR [SCENE...]
+//   screenshots [--suffix TEXT] [--lang LANGUAGE] OUT_DIR [SCENE...]
 // Every scene is played on a fresh program with a manual clock, through the same keys and
 // clicks a pupil would use, so the pictures come out the same on every run. The window is
 // grabbed at the screen's device pixel ratio: run with QT_SCALE_FACTOR=2 for sharp pictures
-// on high-density screens (the file names then take a suffix such as "@2x").
+// on high-density screens (the file names then take a suffix such as "@2x"). The game speaks
+// its source language unless --lang names one of its translations ("en", with "-en" a fitting
+// suffix).
 
+#include "language/Languages.h"
+#include "language/Translation.h"
 #include "model/Commands.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
@@ -272,9 +276,16 @@ QString checkShot(const QImage& image, const app::Program& program, qreal ratio)
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: screenshots [--suffix TEXT] OUT_DIR [SCENE...]\nscenes:");
+    std::fprintf(stderr, "usage: screenshots [--suffix TEXT] [--lang LANGUAGE] OUT_DIR [SCENE...]\n"
+                         "scenes:");
     for (const Staging& scene : kScenes) {
         std::fprintf(stderr, " %s", scene.name);
+    }
+    std::fprintf(stderr, "\nlanguages: %s (the default)", qPrintable(language::sourceLanguage()));
+    for (const QString& code : language::shipped()) {
+        if (code != language::sourceLanguage()) {
+            std::fprintf(stderr, " %s", qPrintable(code));
+        }
     }
     std::fprintf(stderr, "\n");
     return 2;
@@ -293,11 +304,19 @@ int main(int argc, char* argv[]) {
 
     QStringList args = QApplication::arguments().mid(1);
     QString suffix;
-    if (args.size() >= 2 && args.first() == QLatin1String("--suffix")) {
-        suffix = args.at(1);
+    QString speak = language::sourceLanguage();
+    while (args.size() >= 2 &&
+           (args.first() == QLatin1String("--suffix") || args.first() == QLatin1String("--lang"))) {
+        QString& value = args.first() == QLatin1String("--suffix") ? suffix : speak;
+        value = args.at(1);
         args = args.mid(2);
     }
     if (args.isEmpty() || args.first().startsWith(QLatin1Char('-'))) {
+        return usage();
+    }
+    // A language the game does not ship would quietly leave the pictures in the source one.
+    if (!language::shipped().contains(speak)) {
+        std::fprintf(stderr, "the game does not speak %s\n", qPrintable(speak));
         return usage();
     }
     const QDir out(args.takeFirst());
@@ -319,6 +338,8 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    // Every text is fetched when it is shown, so the whole game speaks the language from here.
+    const language::Translation speaking(speak);
     const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     int failures = 0;
     for (const Staging* scene : chosen) {
