@@ -42,7 +42,7 @@ QString CommandLine::language(const QStringList& arguments, const QStringList& d
     const QStringList available = language::shipped();
     if (parser.isSet(kLanguageOption)) {
         const QString asked = parser.value(kLanguageOption);
-        if (const QString chosen = language::firstMatch({asked}, available); !chosen.isEmpty()) {
+        if (QString chosen = language::firstMatch({asked}, available); !chosen.isEmpty()) {
             return chosen;
         }
         std::fprintf(

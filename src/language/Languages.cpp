@@ -38,7 +38,7 @@ QStringList shipped() {
 
 QString firstMatch(const QStringList& wanted, const QStringList& available) {
     for (const QString& name : wanted) {
-        const QString code = languageOf(name);
+        QString code = languageOf(name);
         if (!code.isEmpty() && available.contains(code)) {
             return code;
         }
