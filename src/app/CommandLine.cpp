@@ -2,6 +2,7 @@
 
 #include "Texts.h"
 #include "language/Languages.h"
+#include "language/Translation.h"
 
 #include <QCommandLineParser>
 #include <cstdio>
@@ -40,16 +41,19 @@ QString CommandLine::language(const QStringList& arguments, const QStringList& d
     // Faults in the rest are told by parse(), in the language chosen here.
     parser.parse(arguments);
     const QStringList available = language::shipped();
-    if (parser.isSet(kLanguageOption)) {
-        const QString asked = parser.value(kLanguageOption);
-        if (QString chosen = language::firstMatch({asked}, available); !chosen.isEmpty()) {
-            return chosen;
-        }
-        std::fprintf(
-            stderr, "%s\n",
-            qPrintable(texts::unknownLanguage().arg(asked, available.join(QStringLiteral(", ")))));
+    QString desktops = language::choose(desktopLanguages, available);
+    if (!parser.isSet(kLanguageOption)) {
+        return desktops;
     }
-    return language::choose(desktopLanguages, available);
+    const QString asked = parser.value(kLanguageOption);
+    if (QString chosen = language::firstMatch({asked}, available); !chosen.isEmpty()) {
+        return chosen;
+    }
+    // Told in the language the game falls back on.
+    const language::Translation speaking(desktops);
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(texts::unknownLanguage().arg(asked, available.join(u", "_qs))));
+    return desktops;
 }
 
 } // namespace app

@@ -3,7 +3,6 @@
 #include "Translation.h"
 
 #include <QDir>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace language {
@@ -52,9 +51,6 @@ QString choose(const QStringList& wanted, const QStringList& available) {
 }
 
 QStringList systemPreference() {
-    QStringList wanted;
-    // LANGUAGE lists languages in order of preference, as gettext reads it, but only where
-    // a locale is set at all.
     QString locale;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         locale = qEnvironmentVariable(variable);
@@ -62,12 +58,16 @@ QStringList systemPreference() {
             break;
         }
     }
-    if (!locale.isEmpty() && languageOf(locale) != QString()) {
+    if (locale.isEmpty()) {
+        return {};
+    }
+    // LANGUAGE lists languages in order of preference, as gettext reads it, but only under a
+    // locale that names a language.
+    QStringList wanted;
+    if (!languageOf(locale).isEmpty()) {
         wanted = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
     }
-    if (!locale.isEmpty()) {
-        wanted.append(locale);
-    }
+    wanted.append(locale);
     return wanted;
 }
 
