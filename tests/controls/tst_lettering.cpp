@@ -162,13 +162,15 @@ void TestLettering::programLinesFitThePage_data() {
     QTest::addColumn<int>("step");
     using namespace model;
     for (const QString& language : language::shipped()) {
-        const char* name = qPrintable(language);
+        const QByteArray name = language.toUtf8();
         for (const int code : {cmdDown, cmdUp, cmdGrab, cmdRelease}) {
-            QTest::addRow("%s: code %d", name, code) << language << code << 0;
+            QTest::addRow("%s: code %d", name.constData(), code) << language << code << 0;
         }
         for (const int step : {1, 9, 14}) {
-            QTest::addRow("%s: right %d", name, step) << language << int(cmdRight) << step;
-            QTest::addRow("%s: left %d", name, step) << language << int(cmdLeft) << step;
+            QTest::addRow("%s: right %d", name.constData(), step)
+                << language << int(cmdRight) << step;
+            QTest::addRow("%s: left %d", name.constData(), step)
+                << language << int(cmdLeft) << step;
         }
     }
 }
