@@ -3,7 +3,6 @@
 
 #include "app/CommandLine.h"
 #include "app/Texts.h"
-#include "crane/CraneTexts.h"
 #include "language/Languages.h"
 #include "language/Translation.h"
 #include "model/Commands.h"
@@ -11,6 +10,7 @@
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
+#include "support/GameMessages.h"
 #include "support/TestProgram.h"
 
 #include <QAbstractButton>
@@ -203,23 +203,9 @@ void TestTranslation::nothingIsLeftInUkrainian() {
     t.dismissEvery(0);
     platform::setAccessibilityListener({});
 
-    using model::Refusal;
-    const QString expected[] = {
-        crane::texts::refusal(Refusal::Lower),
-        crane::texts::refusal(Refusal::Raise),
-        crane::texts::refusal(Refusal::Grab),
-        crane::texts::refusal(Refusal::Release),
-        crane::texts::refusal(Refusal::Move),
-        crane::texts::capsized(),
-        crane::texts::sailedAway(),
-        app::texts::notAllLoadedYet(),
-        app::texts::notAllLoadedAtTheEnd(),
-        app::texts::emptyProgram(),
-        app::texts::programFaulted(),
-        app::texts::recordingMode(),
-        app::texts::programSaved(QStringLiteral("“lesson.kranvik”")),
-        QStringLiteral("Error in line 1:\rfirst there must be\rthe line “Program:”."),
-    };
+    QStringList expected = gameMessages();
+    expected << app::texts::programSaved(QStringLiteral("“lesson.kranvik”"))
+             << QStringLiteral("Error in line 1:\rfirst there must be\rthe line “Program:”.");
     for (const QString& message : expected) {
         QVERIFY2(messages.count(message) == 1, qPrintable(message));
     }

@@ -3,7 +3,6 @@
 
 #include "app/Texts.h"
 #include "controls/Fonts.h"
-#include "crane/CraneTexts.h"
 #include "language/Languages.h"
 #include "language/Translation.h"
 #include "model/Commands.h"
@@ -14,6 +13,7 @@
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
+#include "support/GameMessages.h"
 #include "support/TestProgram.h"
 
 #include <QFile>
@@ -207,24 +207,11 @@ void TestLettering::programLinesFitThePage() {
 
 void TestLettering::messagesFitTheBalloon_data() {
     QTest::addColumn<QString>("message");
-    using model::Refusal;
     for (const QString& language : language::shipped()) {
         const language::Translation speaking(language);
-        for (const QString& message : {
-                 QCoreApplication::translate("Scene", "Помилка!"),
-                 crane::texts::refusal(Refusal::Lower),
-                 crane::texts::refusal(Refusal::Raise),
-                 crane::texts::refusal(Refusal::Grab),
-                 crane::texts::refusal(Refusal::Release),
-                 crane::texts::refusal(Refusal::Move),
-                 crane::texts::capsized(),
-                 crane::texts::sailedAway(),
-                 app::texts::recordingMode(),
-                 app::texts::emptyProgram(),
-                 app::texts::programFaulted(),
-                 app::texts::notAllLoadedAtTheEnd(),
-                 app::texts::notAllLoadedYet(),
-             }) {
+        QStringList messages = gameMessages();
+        messages.prepend(QCoreApplication::translate("Scene", "Помилка!"));
+        for (const QString& message : messages) {
             QTest::addRow("%s: %s", qPrintable(language), qPrintable(message)) << message;
         }
     }
