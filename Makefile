@@ -1,10 +1,11 @@
 # make run: build and start the game; make test: build and run every test; make translations:
-# bring translations/*.ts up to date with the texts in the sources (lupdate). All install
-# only the build list of packages.txt.
+# bring translations/*.ts up to date with the texts in the sources (lupdate); these install
+# only the build list of packages.txt. make deb: build the Debian package into build-deb/
+# (tools/build-deb), installing the deb list too.
 BUILD := build
 PRESET := default
 
-.PHONY: all deps build run test translations clean
+.PHONY: all deps build run test translations deb clean
 
 all: build
 
@@ -25,6 +26,9 @@ test: build
 
 translations: deps $(BUILD)/build.ninja
 	@cmake --build $(BUILD) --target update_translations
+
+deb:
+	@tools/build-deb
 
 clean:
 	rm -rf $(BUILD)

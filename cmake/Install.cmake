@@ -1,6 +1,7 @@
 # `cmake --install` puts the game, its desktop entry, its icons, its AppStream metadata and
-# the MIME type of its program files in the freedesktop.org places under the prefix. Icon
-# caches, the desktop database and the MIME database are refreshed by the packaging, not here.
+# the MIME type of its program files in the freedesktop.org places under the prefix, with its
+# manual page and the teachers' notes on program files. Icon caches, the desktop database and
+# the MIME database are refreshed by the packaging, not here.
 include(GNUInstallDirs)
 
 set(KRANVIK_APP_ID ua.kranvik.Kranvik)
@@ -37,3 +38,6 @@ install(FILES ${KRANVIK_DATA}/${KRANVIK_APP_ID}.xml
 # The game's icon and its program files' one; the PNG sizes are rendered from the SVGs by
 # data/render-icons and kept with them.
 install(DIRECTORY ${KRANVIK_DATA}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+# The manual page, and the format of program files for teachers, which the page points to.
+install(FILES ${KRANVIK_DATA}/kranvik.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${KRANVIK_DATA}/../docs/program-files.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
