@@ -39,7 +39,7 @@ Program::Program(platform::Clock& clock, std::unique_ptr<model::RandomSource> ra
       crane({fmMain.scene, fmMain.places, world, harbour, hook, mishaps, motion, state,
              craneFeedback}),
       panelInput({controlPanel, state, crane, *fmScript, *fmParams}),
-      programFiles({state, fmMain, *fmScript, controlPanel, game, balloon},
+      programFiles({inputGate, fmMain, *fmScript, controlPanel, game, balloon},
                    std::make_unique<DialogFileChooser>()),
       runner({state, controlPanel, *fmScript, balloon, crane, mishaps, world, fmMain.scene,
               fmMain.SnubberBlinkTimer}),

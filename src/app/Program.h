@@ -4,6 +4,7 @@
 #include "ControlPanel.h"
 #include "CraneFeedback.h"
 #include "Game.h"
+#include "InputGate.h"
 #include "KeyboardInput.h"
 #include "PanelInput.h"
 #include "ProgramFiles.h"
@@ -72,6 +73,8 @@ public:
     KeyboardInput keyboardInput;
     // Installed last, so that a pending wait for input sees the pupil's input first.
     platform::InputWait inputWait;
+    // Whether the doors that start something of their own may act now.
+    InputGate inputGate{state, inputWait};
 
     // The settings file: read at the first activation, written at closing.
     QString settingsPath = settings::settingsFileName();

@@ -3,8 +3,8 @@
 #include "Balloon.h"
 #include "ControlPanel.h"
 #include "Game.h"
+#include "InputGate.h"
 #include "Texts.h"
-#include "model/GameState.h"
 #include "programfile/ProgramFileIo.h"
 #include "programfile/Quoted.h"
 #include "script/TfmScript.h"
@@ -23,12 +23,8 @@ constexpr qsizetype kNameShown = 24;
 ProgramFiles::ProgramFiles(const Parts& parts, std::unique_ptr<FileChooser> chooser)
     : p_(parts), chooser_(std::move(chooser)) {}
 
-bool ProgramFiles::idle() const {
-    return p_.state.BusyDepth == 0 && !p_.state.Running;
-}
-
 void ProgramFiles::save() {
-    if (!idle()) {
+    if (!p_.gate.isOpen()) {
         return;
     }
     const QString path = chooser_->fileToSave(&p_.dialogParent);
@@ -44,7 +40,7 @@ void ProgramFiles::save() {
 }
 
 void ProgramFiles::open() {
-    if (!idle()) {
+    if (!p_.gate.isOpen()) {
         return;
     }
     const QString path = chooser_->fileToOpen(&p_.dialogParent);
@@ -54,7 +50,7 @@ void ProgramFiles::open() {
 }
 
 void ProgramFiles::openFile(const QString& path) {
-    if (!idle()) {
+    if (!p_.gate.isOpen()) {
         return;
     }
     programfile::ReadResult read = programfile::loadProgramFile(path);

@@ -7,9 +7,6 @@
 
 class QWidget;
 
-namespace model {
-struct GameState;
-}
 namespace script {
 class TfmScript;
 }
@@ -19,14 +16,15 @@ namespace app {
 class Balloon;
 class ControlPanel;
 class Game;
+class InputGate;
 
 // The pupil's program kept in a file: saved with the task it was written for, and opened
 // again in place of the program on the notepad, bringing its task along. Nothing happens
-// while an action or a run is under way.
+// while the gate is shut: during an action, a run or a message that waits.
 class ProgramFiles {
 public:
     struct Parts {
-        model::GameState& state;
+        const InputGate& gate;
         QWidget& dialogParent;
         script::TfmScript& fmScript;
         ControlPanel& controlPanel;
@@ -46,8 +44,6 @@ public:
     void setChooser(std::unique_ptr<FileChooser> chooser) { chooser_ = std::move(chooser); }
 
 private:
-    [[nodiscard]] bool idle() const;
-
     Parts p_;
     std::unique_ptr<FileChooser> chooser_;
 };

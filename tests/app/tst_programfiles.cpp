@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace model;
@@ -62,6 +63,45 @@ void clickButton(QToolButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
+// The body of a program, recorded through the store as the buttons would.
+void program(TestProgram& t, const QList<TCommand>& body) {
+    auto& store = t->fmScript->store();
+    store.ResetScript();
+    for (const TCommand& line : body) {
+        store.InsertEntry(line.Code, line.Arg);
+    }
+}
+
+// What a pupil does when a message comes up: once, `delay` after it shows.
+class OnMessage {
+public:
+    OnMessage(TestProgram& t, QString text, std::uint32_t delay, std::function<void()> answer)
+        : watcher_(t.clock, 10, [this, &t, text = std::move(text), delay, answer] {
+              if (!answered_ && t->balloon.isShown() && t->balloon.Text() == text) {
+                  answered_ = true;
+                  t.clock.schedule(delay, answer);
+              }
+          }) {
+        watcher_.setEnabled(true);
+    }
+    [[nodiscard]] bool answered() const { return answered_; }
+
+private:
+    platform::PeriodicTimer watcher_;
+    bool answered_ = false;
+};
+
+// Ctrl pressed alone, then the key with Ctrl held, each let go later, as a hand makes them.
+void ctrlChord(TestProgram& t, Qt::Key key) {
+    const auto target = [&t] {
+        return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                      : static_cast<QWidget*>(&t->fmMain);
+    };
+    QTest::keyPress(target(), Qt::Key_Control);
+    t.clock.schedule(80, [target, key] { QTest::keyPress(target(), key, Qt::ControlModifier); });
+    t.clock.schedule(160, [target, key] { QTest::keyRelease(target(), key, Qt::ControlModifier); });
+}
+
 } // namespace
 
 class TestProgramFiles : public QObject {
@@ -76,6 +116,9 @@ private slots:
     void aBadFileIsRefusedWithItsLineAndChangesNothing();
     void openedByADropAndFromTheCommandLine();
     void nothingHappensDuringAnActionOrARun();
+    void aShortcutOrButtonThatClosesAMessageOnlyClosesIt_data();
+    void aShortcutOrButtonThatClosesAMessageOnlyClosesIt();
+    void aDialogOpenedByTheKeysAnswersEscape();
     void theDialogRemembersTheLastFolder();
 };
 
@@ -281,6 +324,122 @@ void TestProgramFiles::nothingHappensDuringAnActionOrARun() {
     QCOMPARE(t.files->asked, 0);
     QVERIFY(t->fmScript->btSaveScript->isEnabled());
     QVERIFY(t->fmScript->btOpenScript->isEnabled());
+}
+
+// Found by playing: Ctrl+S or Ctrl+O pressed on a message closed it and opened a dialog, so
+// the pupil never read the verdict; on the faulty run's verdict the dialog then took no
+// input at all, since the runner's last wait swallowed it.
+void TestProgramFiles::aShortcutOrButtonThatClosesAMessageOnlyClosesIt_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("door"); // a key, or 0 for the notepad's save button held down
+    const QString refusal = QStringLiteral("Помилка! \rНеможливо підняти.");
+    const QString faulted = QStringLiteral("Програма містить логічні помилки!");
+    const QString capsized = QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку.");
+    const QString saved = QStringLiteral("Програму збережено у файлі\r«збережена.kranvik».");
+    const QString notLoaded = QStringLiteral("Не всі вантажі завантажено!");
+    const QString empty = QStringLiteral("Програма не містить\rжодної команди!");
+    QTest::newRow("refusal, Ctrl+O") << refusal << int(Qt::Key_O);
+    QTest::newRow("refusal, save button") << refusal << 0;
+    QTest::newRow("bollard too early, Ctrl+O") << notLoaded << int(Qt::Key_O);
+    QTest::newRow("saved, Ctrl+O") << saved << int(Qt::Key_O);
+    QTest::newRow("saved, Ctrl+S") << saved << int(Qt::Key_S);
+    QTest::newRow("empty program, Ctrl+O") << empty << int(Qt::Key_O);
+    QTest::newRow("faulty run's verdict, Ctrl+S") << faulted << int(Qt::Key_S);
+    QTest::newRow("faulty run's verdict, save button") << faulted << 0;
+    QTest::newRow("capsized run's verdict, Ctrl+S") << capsized << int(Qt::Key_S);
+    QTest::newRow("capsized run's verdict, save button") << capsized << 0;
+}
+
+void TestProgramFiles::aShortcutOrButtonThatClosesAMessageOnlyClosesIt() {
+    QFETCH(QString, message);
+    QFETCH(int, door);
+    TestProgram t;
+    t.layOut({std::vector<int>{2, 1}, {}, {}});
+    t->controlPanel.ShowScript(true);
+    auto& scene = t->fmMain.scene;
+    const QPoint saveButton =
+        t->fmScript->btSaveScript->mapTo(&t->fmMain, t->fmScript->btSaveScript->rect().center());
+    OnMessage pupil(t, message, 100, [&] {
+        if (door == 0) {
+            QTest::mousePress(t->fmMain.windowHandle(), Qt::LeftButton, {}, saveButton);
+            t.clock.schedule(150, [&] {
+                QTest::mouseRelease(t->fmMain.windowHandle(), Qt::LeftButton, {}, saveButton);
+            });
+        } else {
+            ctrlChord(t, static_cast<Qt::Key>(door));
+        }
+    });
+    // The faulty run's refusal is closed with a click on the sky.
+    std::optional<OnMessage> refusal;
+    if (message.startsWith(QStringLiteral("Програма містить"))) {
+        refusal.emplace(t, QStringLiteral("Помилка! \rНеможливо підняти."), 50,
+                        [&] { t.dismissLater(0); });
+    }
+
+    if (message.startsWith(QStringLiteral("Помилка"))) {
+        t.click(scene.btCmdUp);
+    } else if (message == QStringLiteral("Не всі вантажі завантажено!")) {
+        t.click(scene.ImgSnubber);
+    } else if (message.startsWith(QStringLiteral("Програму збережено"))) {
+        t.files->saveAnswers = {t.folder.filePath(QStringLiteral("збережена.kranvik"))};
+        clickButton(t->fmScript->btSaveScript);
+    } else {
+        if (message.startsWith(QStringLiteral("Програма містить"))) {
+            program(t, {{cmdUp, 0}});
+        } else if (message.startsWith(QStringLiteral("Корабель"))) {
+            // Both crates into the left hold.
+            program(t, {{cmdDown, 0},
+                        {cmdGrab, 0},
+                        {cmdUp, 0},
+                        {cmdRight, 4},
+                        {cmdDown, 0},
+                        {cmdRelease, 0},
+                        {cmdUp, 0},
+                        {cmdLeft, 4},
+                        {cmdDown, 0},
+                        {cmdGrab, 0},
+                        {cmdUp, 0},
+                        {cmdRight, 5},
+                        {cmdDown, 0},
+                        {cmdRelease, 0},
+                        {cmdUp, 0}});
+        }
+        t.click(scene.btExecScript);
+    }
+    // The hand comes and goes while the game runs on.
+    for (int k = 0; k < 40; ++k) {
+        QCoreApplication::processEvents();
+        t.clock.advance(25);
+    }
+
+    QVERIFY(pupil.answered());
+    QCOMPARE(t.files->asked, message.startsWith(QStringLiteral("Програму збережено")) ? 1 : 0);
+    QVERIFY(!t->balloon.isShown());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// The system's dialog, opened by Ctrl+S pressed as a hand presses it, takes the pupil's keys:
+// Esc closes it and the game goes on.
+void TestProgramFiles::aDialogOpenedByTheKeysAnswersEscape() {
+    TestProgram t;
+    QTemporaryDir config;
+    t->programFiles.setChooser(
+        std::make_unique<app::DialogFileChooser>(config.filePath(QStringLiteral("folders.ini"))));
+    bool answered = false;
+    QTimer escape;
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            answered = true;
+            escape.stop();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    escape.start(10);
+    ctrlChord(t, Qt::Key_S);
+    t.clock.advance(100);
+    QVERIFY(answered);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(!t->balloon.isShown());
 }
 
 void TestProgramFiles::theDialogRemembersTheLastFolder() {
