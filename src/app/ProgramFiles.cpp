@@ -33,10 +33,10 @@ void ProgramFiles::save() {
     }
     const std::optional<QString> failure =
         programfile::saveProgramFile(path, p_.fmScript.store().entries(), p_.game.CurrentTask);
-    p_.balloon.ShowBalloon(
-        failure ? *failure
-                : texts::programSaved(programfile::quoted(QFileInfo(path).fileName(), kNameShown)),
-        true);
+    p_.balloon.ShowBalloon(failure ? *failure
+                                   : texts::programSaved(programfile::quotedFileName(
+                                         QFileInfo(path).fileName(), kNameShown)),
+                           true);
 }
 
 void ProgramFiles::open() {

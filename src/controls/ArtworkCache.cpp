@@ -1,7 +1,7 @@
 #include "ArtworkCache.h"
 
 #include "ArtworkCacheChecksum.h"
-#include "platform/GameFile.h"
+#include "files/GameFile.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -101,7 +101,7 @@ QString ArtworkCache::standardFolder() {
 std::optional<QList<QImage>> ArtworkCache::load(const QList<QSize>& sizes) const {
     // Read, never mapped: another program may cut the file short or rewrite it at any time,
     // which would pull the pixels from under a mapping.
-    const std::unique_ptr<QFile> file = platform::openGameFile(path_);
+    const std::unique_ptr<QFile> file = files::openGameFile(path_);
     if (!file) {
         return std::nullopt;
     }
@@ -161,7 +161,7 @@ void ArtworkCache::store(const QList<QImage>& images) const {
         return;
     }
     // A new file is renamed over the old one, so a game still reading that one keeps it.
-    platform::GameFileReplacement file(path_);
+    files::GameFileReplacement file(path_);
     file.write(header(key_, sizes, checksumOf(pixels)));
     const QByteArray padding(kAlignment, '\0');
     for (const QImage& image : pixels) {

@@ -13,4 +13,8 @@ QString inQuotes(const QString& text);
 // about half the balloon's width, by default.
 QString quoted(QStringView text, qsizetype longest = 14);
 
+// A file's name quoted in a message: cut short inside its stem, so that the extension stays
+// readable and one ellipsis marks the cut ("Іванко Петренко в…жі.kranvik").
+QString quotedFileName(QStringView name, qsizetype longest);
+
 } // namespace programfile

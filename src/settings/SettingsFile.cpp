@@ -2,7 +2,7 @@
 
 #include "SettingsCodec.h"
 #include "TfmParams.h"
-#include "platform/GameFile.h"
+#include "files/GameFile.h"
 
 #include <QSlider>
 
@@ -38,14 +38,14 @@ void SaveSettings(const TfmParams& params, bool scriptVisible,
                                   scriptVisible, script};
     const std::vector<std::uint8_t> bytes = encodeSettings(settings);
 
-    platform::GameFileReplacement file(path);
+    files::GameFileReplacement file(path);
     file.write(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     file.commit();
 }
 
 std::optional<bool> LoadSettings(TfmParams& params, const QString& path) {
     ReadSettings read;
-    if (const std::unique_ptr<QFile> file = platform::openGameFile(path)) {
+    if (const std::unique_ptr<QFile> file = files::openGameFile(path)) {
         read =
             decodeSettings({[&file](std::span<std::uint8_t> into) { return readFrom(*file, into); },
                             [&file](std::uint64_t count) { return skipIn(*file, count); }});

@@ -2,13 +2,17 @@
 #include "programfile/ProgramFileIo.h"
 #include "programfile/ProgramReader.h"
 #include "programfile/ProgramWriter.h"
+#include "programfile/Quoted.h"
 #include "programfile/TaskLine.h"
+#include "support/FifoRescue.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using model::TCommand;
 using model::TTask;
@@ -170,6 +174,12 @@ private slots:
     void savesAndLoadsAFile();
     void loadRefusesMissingHugeAndUnreadableFiles();
     void failedSaveSaysSoAndKeepsTheOldFile();
+    void savedOverAFileKeepsItsOwnerGroupAndModeOrLeavesIt_data();
+    void savedOverAFileKeepsItsOwnerGroupAndModeOrLeavesIt();
+    void linksThePupilChoseAreFollowedToAFileThatIsThere();
+    void aFifoIsRefusedWithoutWaiting();
+    void aLongFileNameIsCutInItsStem_data();
+    void aLongFileNameIsCutInItsStem();
 };
 
 void TestProgramFile::readsEveryForgivingForm_data() {
@@ -590,6 +600,124 @@ void TestProgramFile::failedSaveSaysSoAndKeepsTheOldFile() {
     }
     QCOMPARE(contents(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+// Found by a hostile tester: saving over a read-only file made it writable, and saving over
+// another user's file gave it to the saver. A program file is replaced only as the settings
+// file is: keeping owner, group and mode, never when its permission bits forbid writing.
+void TestProgramFile::savedOverAFileKeepsItsOwnerGroupAndModeOrLeavesIt_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherUser");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("0640") << 0640 << false << true;
+    QTest::newRow("0444, read only") << 0444 << false << false;
+    QTest::newRow("another user's 0644 (as root)") << 0644 << true << true;
+    QTest::newRow("another user's 0440 (as root)") << 0440 << true << false;
+}
+
+void TestProgramFile::savedOverAFileKeepsItsOwnerGroupAndModeOrLeavesIt() {
+    QFETCH(int, mode);
+    QFETCH(bool, otherUser);
+    QFETCH(bool, saved);
+    if (otherUser && geteuid() != 0) {
+        QSKIP("only the superuser can give a file to another user");
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("чужа.kranvik"));
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray old = programfile::writeProgram(program({}), example);
+    QVERIFY(writeFile(path, old));
+    if (otherUser) {
+        QCOMPARE(chown(name.constData(), 65534, 65534), 0);
+    }
+    QCOMPARE(chmod(name.constData(), static_cast<mode_t>(mode)), 0);
+    struct stat before {};
+    QCOMPARE(stat(name.constData(), &before), 0);
+
+    const std::optional<QString> said = programfile::saveProgramFile(path, carryOne, example);
+
+    struct stat after {};
+    QCOMPARE(stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode & 07777, static_cast<mode_t>(mode));
+    if (saved) {
+        QCOMPARE(said, std::optional<QString>());
+        QCOMPARE(taken(programfile::loadProgramFile(path)), (ProgramFile{carryOne, example}));
+    } else {
+        QCOMPARE(said, std::optional<QString>(
+                           QStringLiteral("Цей файл захищено\rвід змін. Програму\rне збережено.")));
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(contents(path), old);
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A link the pupil chose is followed, on opening and on saving, and stays a link; a dangling
+// one makes no file where it points.
+void TestProgramFile::linksThePupilChoseAreFollowedToAFileThatIsThere() {
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("справжня.kranvik"));
+    const QString link = folder.filePath(QStringLiteral("посилання.kranvik"));
+    QVERIFY(writeFile(target, programfile::writeProgram(program({}), example)));
+    QVERIFY(QFile::link(target, link));
+
+    QCOMPARE(programfile::saveProgramFile(link, carryOne, example), std::optional<QString>());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(taken(programfile::loadProgramFile(link)), (ProgramFile{carryOne, example}));
+    QCOMPARE(taken(programfile::loadProgramFile(target)), (ProgramFile{carryOne, example}));
+
+    const QString nowhere = folder.filePath(QStringLiteral("нікуди.kranvik"));
+    const QString dangling = folder.filePath(QStringLiteral("обірване.kranvik"));
+    QVERIFY(QFile::link(nowhere, dangling));
+    QCOMPARE(programfile::saveProgramFile(dangling, carryOne, example),
+             std::optional<QString>(QStringLiteral("Не вдалося\rзберегти програму.")));
+    QVERIFY(!QFileInfo::exists(nowhere));
+}
+
+// Found by a hostile tester: a FIFO swapped in between the look and the opening held the
+// game for ever. It is opened without waiting, and what was opened is refused.
+void TestProgramFile::aFifoIsRefusedWithoutWaiting() {
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("труба.kranvik"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const FifoRescue rescue(fifo, "Програма:\nпочаток\nкінець\n");
+    const ReadError refused = refusal(programfile::loadProgramFile(fifo));
+    QCOMPARE(refused.message(), QStringLiteral("Не вдалося\rпрочитати файл."));
+    QVERIFY(!rescue.rescued());
+    // Nor through a link the pupil chose.
+    const QString link = folder.filePath(QStringLiteral("до труби.kranvik"));
+    QVERIFY(QFile::link(fifo, link));
+    QCOMPARE(refusal(programfile::loadProgramFile(link)).message(), refused.message());
+    QVERIFY(!rescue.rescued());
+}
+
+// Found by playing: «Ivanko Petrenko crates....», the name's own full stop beside the
+// ellipsis. One ellipsis, inside the stem, and the extension whole.
+void TestProgramFile::aLongFileNameIsCutInItsStem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("short") << QStringLiteral("урок.kranvik") << QStringLiteral("«урок.kranvik»");
+    QTest::newRow("fits whole") << QStringLiteral("Ivanko Petrenko.kranvik")
+                                << QStringLiteral("«Ivanko Petrenko.kranvik»");
+    QTest::newRow("long") << QStringLiteral("Ivanko Petrenko crates.kranvik")
+                          << QStringLiteral("«Ivanko Petre…tes.kranvik»");
+    QTest::newRow("a full stop where the cut falls")
+        << QStringLiteral("Урок номер5. Вантажі.kranvik")
+        << QStringLiteral("«Урок номер5…ажі.kranvik»");
+    QTest::newRow("no extension") << QStringLiteral("домашнє завдання на понеділок")
+                                  << QStringLiteral("«домашнє завдання на пон…»");
+    QTest::newRow("a long extension") << QStringLiteral("урок.дуже-довге-розширення-файлу")
+                                      << QStringLiteral("«урок.дуже-довге-розшире…»");
+}
+
+void TestProgramFile::aLongFileNameIsCutInItsStem() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QCOMPARE(programfile::quotedFileName(name, 24), shown);
+    QVERIFY(!shown.contains(QStringLiteral("….")));
 }
 
 QTEST_GUILESS_MAIN(TestProgramFile)

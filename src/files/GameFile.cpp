@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace platform {
+namespace files {
 
 namespace {
 
@@ -42,15 +42,18 @@ int createBeside(const QByteArray& path, mode_t mode, QByteArray& created) {
 
 } // namespace
 
-std::unique_ptr<QFile> openGameFile(const QString& path) {
+std::unique_ptr<QFile> openGameFile(const QString& path, Links links) {
     const QByteArray name = QFile::encodeName(path);
+    const bool follow = links == Links::Followed;
     // Looked at before opening, since opening a device or a FIFO may act on it or wait.
     struct stat status {};
-    if (lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if ((follow ? stat(name.constData(), &status) : lstat(name.constData(), &status)) != 0 ||
+        !S_ISREG(status.st_mode)) {
         return nullptr;
     }
     // Looked at again once open, in case the name was changed in between.
-    const int fd = open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         return nullptr;
     }
@@ -63,10 +66,24 @@ std::unique_ptr<QFile> openGameFile(const QString& path) {
     return file;
 }
 
-GameFileReplacement::GameFileReplacement(const QString& path) : path_(QFile::encodeName(path)) {
+GameFileReplacement::GameFileReplacement(const QString& path, Links links)
+    : path_(QFile::encodeName(path)) {
     struct stat status {};
+    if (links == Links::Followed && lstat(path_.constData(), &status) == 0 &&
+        S_ISLNK(status.st_mode)) {
+        // A link is followed to a file that is there: a dangling one makes no file elsewhere.
+        const QString target = QFileInfo(path).canonicalFilePath();
+        if (target.isEmpty()) {
+            return;
+        }
+        path_ = QFile::encodeName(target);
+    }
     if (lstat(path_.constData(), &status) == 0) {
-        if (!S_ISREG(status.st_mode) || !writableByUs(path_, status)) {
+        if (!S_ISREG(status.st_mode)) {
+            return;
+        }
+        if (!writableByUs(path_, status)) {
+            readOnly_ = true;
             return;
         }
         kept_ = status;
@@ -127,4 +144,4 @@ void GameFileReplacement::discard() {
     }
 }
 
-} // namespace platform
+} // namespace files
