@@ -59,32 +59,32 @@
     <message>
         <source>Неможливо опустити.</source>
         <extracomment>Balloon, second line after &quot;Помилка!&quot;: the hook cannot go down.</extracomment>
-        <translation>Can&apos;t lower the hook.</translation>
+        <translation>Can’t lower the hook.</translation>
     </message>
     <message>
         <source>Неможливо підняти.</source>
         <extracomment>Balloon, second line: the hook cannot go up.</extracomment>
-        <translation>Can&apos;t raise the hook.</translation>
+        <translation>Can’t raise the hook.</translation>
     </message>
     <message>
         <source>Неможливо захопити.</source>
         <extracomment>Balloon, second line: the hook cannot take a crate.</extracomment>
-        <translation>Can&apos;t grab a crate.</translation>
+        <translation>Can’t grab a crate.</translation>
     </message>
     <message>
         <source>Неможливо відпустити.</source>
         <extracomment>Balloon, second line: the hook cannot let its crate go.</extracomment>
-        <translation>Can&apos;t let go here.</translation>
+        <translation>Can’t release a crate.</translation>
     </message>
     <message>
         <source>Неможливо пересунути.</source>
         <extracomment>Balloon, second line: the crane cannot travel.</extracomment>
-        <translation>Can&apos;t move the crane.</translation>
+        <translation>Can’t move the crane.</translation>
     </message>
     <message>
         <source>Помилка! <byte value="xd"/></source>
         <extracomment>Balloon, first line of a refusal; keep the blank before the break.</extracomment>
-        <translation>Error! <byte value="xd"/></translation>
+        <translation>Oops! <byte value="xd"/></translation>
     </message>
     <message>
         <source>Корабель завантажено нерівномірно!<byte value="xd"/>Почни спочатку.</source>
@@ -102,7 +102,7 @@
     <message>
         <source>Мудрограй - Виконавець &quot;Кранвік&quot;</source>
         <extracomment>The main window&apos;s title and the first line of --help.</extracomment>
-        <translation>Mudrohrai - &quot;Kranvik&quot; the Crane</translation>
+        <translation>Mudrohrai – “Kranvik” the Crane</translation>
     </message>
     <message>
         <source>Не всі вантажі завантажено!</source>
@@ -122,7 +122,7 @@
     <message>
         <source>Програма містить логічні помилки!</source>
         <extracomment>Balloon: the run stopped at a command the crane could not carry out.</extracomment>
-        <translation>The program has logic errors!</translation>
+        <translation>The program has mistakes in it!</translation>
     </message>
     <message>
         <source>Режим запису програми . . .</source>
@@ -157,7 +157,7 @@
     <message>
         <source>Завершується виконання...</source>
         <extracomment>Button of 169 px, bold, while a stopped run finishes its step.</extracomment>
-        <translation>Stopping the run...</translation>
+        <translation>Stopping the program...</translation>
     </message>
     <message>
         <source>Збережи програму</source>
@@ -180,7 +180,7 @@
     <message>
         <source>Мова гри: %1</source>
         <extracomment>--help: the option choosing the language, e.g. &quot;--lang en&quot;.</extracomment>
-        <translation>The game&apos;s language: %1</translation>
+        <translation>The game’s language: %1</translation>
     </message>
     <message>
         <source>Гра не знає мови «%1». Мови гри: %2.</source>
@@ -291,7 +291,7 @@
     <message>
         <source>Кількість вантажів</source>
         <extracomment>Label of about 90 px beside the count of crates.</extracomment>
-        <translation>Crates</translation>
+        <translation>How many crates</translation>
     </message>
     <message>
         <source>Скільки вантажів у задачі, від 3 до 6</source>
@@ -301,13 +301,13 @@
         <source>Максимальна сумарна 
 вага вантажів</source>
         <extracomment>Label of two lines, about 90 px each; keep the line break.</extracomment>
-        <translation>Largest total 
-crate weight</translation>
+        <translation>All the crates 
+can weigh at most</translation>
     </message>
     <message>
         <source>Максимальна сумарна вага вантажів</source>
         <extracomment>The same as the two-line label, for screen readers.</extracomment>
-        <translation>Largest total crate weight</translation>
+        <translation>All the crates can weigh at most</translation>
     </message>
     <message>
         <source>Найбільша можлива вага всіх вантажів задачі разом</source>
@@ -357,7 +357,7 @@ crate weight</translation>
     <message>
         <source>Текст файлу не в<byte value="xd"/>кодуванні UTF-8.</source>
         <extracomment>Balloon: a file that cannot be a program file.</extracomment>
-        <translation>The file&apos;s text is not<byte value="xd"/>in UTF-8.</translation>
+        <translation>The file’s text is not<byte value="xd"/>in UTF-8.</translation>
     </message>
     <message>
         <source>Файл не знайдено.</source>
@@ -382,12 +382,12 @@ crate weight</translation>
     <message>
         <source>спершу має бути<byte value="xd"/>рядок %1.</source>
         <extracomment>Balloon, a fault of a program file: the lines after &quot;Помилка у рядку N:&quot;, or the whole message.</extracomment>
-        <translation>first there must be<byte value="xd"/>the line %1.</translation>
+        <translation>the line %1<byte value="xd"/>must come first.</translation>
     </message>
     <message>
         <source>після %1<byte value="xd"/>має бути %2.</source>
         <extracomment>Balloon, a fault of a program file: the lines after &quot;Помилка у рядку N:&quot;, or the whole message.</extracomment>
-        <translation>after %1<byte value="xd"/>there must be %2.</translation>
+        <translation>%2 must come<byte value="xd"/>after %1.</translation>
     </message>
     <message>
         <source>програма довша<byte value="xd"/>за %1 команд.</source>
@@ -417,7 +417,7 @@ crate weight</translation>
     <message>
         <source>Помилка у рядку %1:<byte value="xd"/>%2</source>
         <extracomment>Balloon, first line of a fault in a program file; %2 is the fault on the lines below.</extracomment>
-        <translation>Error in line %1:<byte value="xd"/>%2</translation>
+        <translation>Mistake in line %1:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>вага має бути числом від %1:<byte value="xd"/>%2.</source>
@@ -432,7 +432,7 @@ crate weight</translation>
     <message>
         <source>сумарна вага вантажів<byte value="xd"/>більша за %1.</source>
         <extracomment>Balloon, a fault of the task line: the lines after &quot;Помилка у рядку N:&quot;.</extracomment>
-        <translation>the crates&apos; total weight<byte value="xd"/>is over %1.</translation>
+        <translation>all the crates weigh<byte value="xd"/>more than %1.</translation>
     </message>
     <message>
         <source>задача не має розв’язку:<byte value="xd"/>вантажі не діляться порівну.</source>
@@ -490,7 +490,7 @@ crate weight</translation>
     <message>
         <source>Помилка!</source>
         <extracomment>Balloon.</extracomment>
-        <translation>Error!</translation>
+        <translation>Oops!</translation>
     </message>
     <message>
         <source>Почати з початку</source>
@@ -515,11 +515,11 @@ crate weight</translation>
     </message>
     <message>
         <source>Опускає гак крана</source>
-        <translation>Lowers the crane&apos;s hook</translation>
+        <translation>Lowers the crane’s hook</translation>
     </message>
     <message>
         <source>Піднімає гак крана</source>
-        <translation>Raises the crane&apos;s hook</translation>
+        <translation>Raises the crane’s hook</translation>
     </message>
     <message>
         <source>Чіпляє до гака верхній вантаж під ним</source>

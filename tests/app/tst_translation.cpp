@@ -205,7 +205,7 @@ void TestTranslation::nothingIsLeftInUkrainian() {
 
     QStringList expected = gameMessages();
     expected << app::texts::programSaved(QStringLiteral("“lesson.kranvik”"))
-             << QStringLiteral("Error in line 1:\rfirst there must be\rthe line “Program:”.");
+             << QStringLiteral("Mistake in line 1:\rthe line “Program:”\rmust come first.");
     for (const QString& message : expected) {
         QVERIFY2(messages.count(message) == 1, qPrintable(message));
     }
