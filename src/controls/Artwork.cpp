@@ -45,7 +45,7 @@ const std::array kSprites{
     SpriteSpec{Sprite::GlyphDelete, "btn_delete", {16, 16}, 2, 0, 0, kMagenta},
     SpriteSpec{Sprite::GlyphClear, "btn_clear", {16, 16}, 2, 0, 0, kMagenta},
     SpriteSpec{Sprite::GlyphClose, "btn_close", {16, 16}, 1, 0, 0, kMagenta},
-    SpriteSpec{Sprite::GlyphCloseScript, "btn_close_script", {10, 9}, 1, 0, 0, kMagenta},
+    SpriteSpec{Sprite::GlyphCloseScript, "btn_close_script", {10, 9}, 2, 0, 0, kMagenta},
     SpriteSpec{Sprite::GlyphSave, "btn_save", {16, 16}, 2, 0, 0, kMagenta},
     SpriteSpec{Sprite::GlyphOpen, "btn_open", {16, 16}, 2, 0, 0, kMagenta},
 };

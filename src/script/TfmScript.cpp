@@ -97,9 +97,9 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
 
     btDelete = addButton(this, {24, 428, 23, 23}, twoStateIcon(artwork.strip(Sprite::GlyphDelete)),
                          {16, 16}, texts::deleteLine(), texts::deleteLineHint());
-    btCloseScript = addButton(this, {125, 434, 17, 17},
-                              QIcon(glyph(artwork.strip(Sprite::GlyphCloseScript), 1, 0)), {10, 9},
-                              texts::hideNotepad(), texts::hideNotepadHint());
+    btCloseScript =
+        addButton(this, {125, 434, 17, 17}, twoStateIcon(artwork.strip(Sprite::GlyphCloseScript)),
+                  {10, 9}, texts::hideNotepad(), texts::hideNotepadHint());
     btClear = addButton(this, {50, 428, 23, 23}, twoStateIcon(artwork.strip(Sprite::GlyphClear)),
                         {16, 16}, texts::clearScript(), texts::clearScriptHint());
     // The file buttons take the free end of the bar, before the close button.

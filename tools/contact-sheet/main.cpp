@@ -38,6 +38,8 @@ const Row kRows[] = {
     {controls::Sprite::GlyphClear, "clear"},
     {controls::Sprite::GlyphClose, "close"},
     {controls::Sprite::GlyphCloseScript, "close script"},
+    {controls::Sprite::GlyphSave, "save"},
+    {controls::Sprite::GlyphOpen, "open"},
     {controls::Sprite::Backdrop, "backdrop"},
 };
 
