@@ -47,7 +47,7 @@ struct SpriteSpec {
 };
 
 // Sprite's values run from 0 up to this.
-inline constexpr int kSpriteCount = static_cast<int>(Sprite::GlyphCloseScript) + 1;
+inline constexpr int kSpriteCount = static_cast<int>(Sprite::GlyphOpen) + 1;
 
 const SpriteSpec& spriteSpec(Sprite sprite);
 // The sprite's SVG source among the program's resources.
