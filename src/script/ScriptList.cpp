@@ -100,8 +100,12 @@ int ScriptList::itemAt(QPoint pos) const {
 void ScriptList::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QPalette& colours = palette();
-    // The list keeps its looks when it loses the focus or is disabled during a run.
-    const auto colour = [&](QPalette::ColorRole role) {
+    // The list keeps its looks when it loses the focus. Disabled while a program runs, it
+    // writes its lines in the palette's disabled ink on the same paper, and the running
+    // line keeps its highlight.
+    const QPalette::ColorGroup lines = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const auto colour = [&](QPalette::ColorRole role) { return colours.color(lines, role); };
+    const auto highlight = [&](QPalette::ColorRole role) {
         return colours.color(QPalette::Active, role);
     };
     painter.fillRect(event->rect(), colour(QPalette::Base));
@@ -115,8 +119,8 @@ void ScriptList::paintEvent(QPaintEvent* event) {
         painter.save();
         painter.setClipRect(item);
         painter.setFont(font());
-        painter.setPen(colour(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter.setBrush(colour(selected ? QPalette::Highlight : QPalette::Base));
+        painter.setPen(selected ? highlight(QPalette::HighlightedText) : colour(QPalette::Text));
+        painter.setBrush(selected ? highlight(QPalette::Highlight) : colour(QPalette::Base));
         delegate_.drawItem(painter, i, item);
         painter.restore();
     }

@@ -33,6 +33,9 @@ constexpr int kHeadIndent = 10;
 constexpr int kBodyIndent = 20;
 
 const QColor kTextColor(0, 32, 96);
+// The lines' ink while a program runs and the page rests: the same ink a third of the way
+// to the paper, still as easy to read as print (over 4.5 : 1 against white).
+const QColor kRestingTextColor(89, 110, 152);
 const QColor kOutlineGrey(128, 128, 128);
 
 bool isFixedLine(std::uint8_t code) {
@@ -115,6 +118,10 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
 
     sbScript = new ScrollBox(this);
     sbScript->setGeometry(20, 18, 125, 399);
+    // The page below the lines stays paper while a program runs and the window rests.
+    QPalette paper = sbScript->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    sbScript->setPalette(paper);
     sbScript->verticalBar()->setSingleStep(kLineHeight);
     QWidget* page = sbScript->content();
     for (std::size_t k = 0; k < ShapeScriptLines.size(); ++k) {
@@ -136,6 +143,7 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
     QPalette colours = lbScript->palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, kTextColor);
+    colours.setColor(QPalette::Disabled, QPalette::Text, kRestingTextColor);
     lbScript->setPalette(colours);
     lbScript->setAccessibleName(texts::lines());
     lbScript->setAccessibleDescription(texts::linesHint());

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <cmath>
 #include <memory>
 
 using model::TCommand;
@@ -20,6 +21,19 @@ const TCommand grab{model::cmdGrab, 0};
 const TCommand right3{model::cmdRight, 3};
 
 constexpr int kLine = TfmScript::kLineHeight;
+
+// How much darker the darker of two colours reads than the lighter, from 1 to 21.
+double contrast(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 void clickLine(script::ScriptList& list, int line) {
     QTest::mouseClick(&list, Qt::LeftButton, {}, list.itemRect(line).center());
@@ -38,6 +52,7 @@ private slots:
     void deleteButtonFollowsTheClickedLine_data();
     void deleteButtonFollowsTheClickedLine();
     void buttonsRestWhileAProgramRuns();
+    void pageKeepsItsPaperWhileAProgramRuns();
 
     void bodyLinesAreIndentedBehindABar();
     void longScriptScrollsByWholeLines();
@@ -166,6 +181,55 @@ void TestScriptWindow::buttonsRestWhileAProgramRuns() {
     f.window->UpdateScriptButtons();
     QVERIFY(f.window->btDelete->isEnabled());
     QVERIFY(f.window->btClear->isEnabled());
+}
+
+// While a program runs the window rests, disabled: the page stays white paper below the
+// lines, the lines fade to a lighter ink that is still easy to read, the running line keeps
+// its highlight, and every button of the bar shows its own faded image.
+void TestScriptWindow::pageKeepsItsPaperWhileAProgramRuns() {
+    ScriptFixture f(*artwork_);
+    f.record({down, up});
+    f.showScript(true);
+    f.state.Running = true;
+    f.window->setEnabled(false);
+    f.window->ShowLine(2);
+
+    const QImage page = f.window->grab().toImage();
+    const QPoint list = f.window->sbScript->pos();
+    const QColor paper(Qt::white);
+    // Below the five lines, between the rules.
+    QCOMPARE(page.pixelColor(list + QPoint(60, 5 * kLine + kLine / 2)), paper);
+    QCOMPARE(page.pixelColor(list + QPoint(60, 9 * kLine + kLine / 2)), paper);
+
+    const QPalette& colours = f.list().palette();
+    const QColor ink(0, 32, 96);
+    const QColor resting = page.pixelColor(list + QPoint(5, 3 * kLine + 2)); // the bar of line 3
+    QCOMPARE(resting, colours.color(QPalette::Disabled, QPalette::Text));
+    QVERIFY2(contrast(resting, paper) >= 4.5 && contrast(resting, paper) < contrast(ink, paper) / 2,
+             qPrintable(resting.name()));
+    QCOMPARE(page.pixelColor(list + QPoint(5, 2 * kLine + 2)),
+             colours.color(QPalette::Active, QPalette::HighlightedText));
+    QCOMPARE(page.pixelColor(list + QPoint(60, 2 * kLine + 1)),
+             colours.color(QPalette::Active, QPalette::Highlight));
+
+    const std::pair<QToolButton*, controls::Sprite> bar[] = {
+        {f.window->btDelete, controls::Sprite::GlyphDelete},
+        {f.window->btClear, controls::Sprite::GlyphClear},
+        {f.window->btSaveScript, controls::Sprite::GlyphSave},
+        {f.window->btOpenScript, controls::Sprite::GlyphOpen},
+        {f.window->btCloseScript, controls::Sprite::GlyphCloseScript},
+    };
+    for (const auto& [button, sprite] : bar) {
+        QVERIFY(!button->isEnabled());
+        const QImage& strip = artwork_->strip(sprite);
+        const QImage faded = strip.copy(strip.width() / 2, 0, strip.width() / 2, strip.height());
+        QCOMPARE(button->icon().pixmap(button->iconSize(), QIcon::Disabled).toImage(),
+                 faded.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    f.state.Running = false;
+    f.window->setEnabled(true);
+    QCOMPARE(f.window->grab().toImage().pixelColor(list + QPoint(5, 3 * kLine + 2)), ink);
 }
 
 void TestScriptWindow::bodyLinesAreIndentedBehindABar() {
