@@ -217,6 +217,41 @@
         <extracomment>One line under the game&apos;s name in software centres.</extracomment>
         <translation>A game that teaches children to program</translation>
     </message>
+    <message>
+        <source>файл</source>
+        <extracomment>--help: the name of the argument naming a program file, one word.</extracomment>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>мова</source>
+        <extracomment>--help: the name of --lang&apos;s value, one word: &quot;--lang &lt;language&gt;&quot;.</extracomment>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Показати цю довідку.</source>
+        <extracomment>--help: the option that prints this help.</extracomment>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Показати версію гри.</source>
+        <extracomment>--help: the option that prints the game&apos;s version.</extracomment>
+        <translation>Show the game’s version.</translation>
+    </message>
+    <message>
+        <source>Гра не знає параметра «%1».</source>
+        <extracomment>Printed for an option the game does not know; %1 is it, as typed.</extracomment>
+        <translation>The game has no option “%1”.</translation>
+    </message>
+    <message>
+        <source>Параметри гри написано з помилкою.</source>
+        <extracomment>Printed when an option lacks its value or has one it does not take.</extracomment>
+        <translation>The game’s options are written wrongly.</translation>
+    </message>
+    <message>
+        <source>Усі параметри: kranvik --help</source>
+        <extracomment>Printed after a fault in the options; keep the command as it is.</extracomment>
+        <translation>All the options: kranvik --help</translation>
+    </message>
 </context>
 <context>
     <name>Notepad</name>
@@ -458,6 +493,11 @@ can weigh at most</translation>
         <source>«%1»</source>
         <extracomment>Quotation marks around a word or a piece of a file in a balloon message.</extracomment>
         <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Цей файл захищено<byte value="xd"/>від змін. Програму<byte value="xd"/>не збережено.</source>
+        <extracomment>Balloon: the chosen file may not be changed, so the program was not saved.</extracomment>
+        <translation>This file is locked<byte value="xd"/>against changes. The program<byte value="xd"/>was not saved.</translation>
     </message>
 </context>
 <context>

@@ -12,17 +12,34 @@ namespace app {
 namespace {
 
 const QString kLanguageOption = QStringLiteral("lang");
+const QString kHelpOption = QStringLiteral("help");
+const QString kVersionOption = QStringLiteral("version");
 
-// The options and arguments, their descriptions in the language spoken now.
+// The options and arguments, described in the language spoken now. Qt's own help and
+// version options describe themselves in Qt's words, which not every language has.
 void describe(QCommandLineParser& parser) {
+    // "-x.kranvik" is one unknown option, told as typed, not nine letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(texts::applicationTitle() + u'\n' +
                                      texts::applicationComment());
-    parser.addHelpOption();
+    parser.addOption({{QStringLiteral("h"), kHelpOption}, texts::helpOption()});
+    parser.addOption({{QStringLiteral("v"), kVersionOption}, texts::versionOption()});
     parser.addOption({kLanguageOption,
                       texts::languageOption().arg(language::shipped().join(QStringLiteral(", "))),
-                      QStringLiteral("language")});
-    parser.addPositionalArgument(QStringLiteral("file"), texts::fileArgument(),
-                                 QStringLiteral("[file]"));
+                      texts::languageValueName()});
+    parser.addPositionalArgument(texts::fileArgumentName(), texts::fileArgument(),
+                                 u'[' + texts::fileArgumentName() + u']');
+}
+
+// The argument as the person typed it that names an unknown option.
+QString typed(const QStringList& arguments, const QString& option) {
+    for (const QString& argument : arguments.sliced(1)) {
+        if (argument.startsWith(u'-') &&
+            argument.section(u'=', 0, 0).sliced(argument.startsWith(u"--") ? 2 : 1) == option) {
+            return argument.section(u'=', 0, 0);
+        }
+    }
+    return option;
 }
 
 } // namespace
@@ -30,22 +47,38 @@ void describe(QCommandLineParser& parser) {
 CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineParser parser;
     describe(parser);
-    parser.process(arguments);
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return {Action::Refuse,
+                (unknown.isEmpty()
+                     ? texts::badArguments()
+                     : texts::unknownOption().arg(typed(arguments, unknown.first()))) +
+                    u'\n' + texts::seeHelp(),
+                {}};
+    }
+    if (parser.isSet(kHelpOption)) {
+        return {Action::Print, parser.helpText(), {}};
+    }
+    if (parser.isSet(kVersionOption)) {
+        return {Action::Print,
+                QStringLiteral("kranvik %1\n").arg(QCoreApplication::applicationVersion()),
+                {}};
+    }
     const QStringList files = parser.positionalArguments();
-    return {files.isEmpty() ? QString() : files.constFirst()};
+    return {Action::Play, {}, files.isEmpty() ? QString() : files.constFirst()};
 }
 
 QString CommandLine::language(const QStringList& arguments, const QStringList& desktopLanguages) {
     QCommandLineParser parser;
     describe(parser);
-    // Faults in the rest are told by parse(), in the language chosen here.
-    parser.parse(arguments);
     const QStringList available = language::shipped();
     QString desktops = language::choose(desktopLanguages, available);
-    if (!parser.isSet(kLanguageOption)) {
+    // The other arguments' faults are told later; a --lang without its value is one of them.
+    parser.parse(arguments);
+    const QString asked = parser.value(kLanguageOption);
+    if (asked.isEmpty()) {
         return desktops;
     }
-    const QString asked = parser.value(kLanguageOption);
     if (QString chosen = language::firstMatch({asked}, available); !chosen.isEmpty()) {
         return chosen;
     }

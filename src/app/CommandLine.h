@@ -6,17 +6,26 @@
 namespace app {
 
 // What the game is started with: `kranvik [--lang LANGUAGE] [FILE]`, FILE a program file to
-// open.
+// open; `--help` and `--version` print and end.
 struct CommandLine {
+    enum class Action {
+        Play,
+        // Print the text on the standard output and end: --help, --version.
+        Print,
+        // Print the text on the standard error and end with a failure: a fault in the arguments.
+        Refuse,
+    };
+    Action action = Action::Play;
+    QString text;
     QString programFile;
 
-    // Reads the arguments, the program's name first. --help prints the usage and ends the
-    // program, as does an unknown option with a message. The usage is in the language
-    // spoken by then.
+    // Reads the arguments, the program's name first. Every text is in the language spoken
+    // by then, Qt's words in the usage included.
     static CommandLine parse(const QStringList& arguments);
 
     // The language to speak: the one --lang names, where the game ships it, or else the
-    // desktop's. A language the game does not speak is named on the standard error.
+    // desktop's. A language the game does not speak is named on the standard error; faults
+    // of the arguments are left to parse(), which tells them in the language chosen here.
     static QString language(const QStringList& arguments, const QStringList& desktopLanguages);
 };
 

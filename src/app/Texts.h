@@ -100,6 +100,34 @@ inline QString languageOption() {
     //: --help: the option choosing the language, e.g. "--lang en".
     return QCoreApplication::translate("Game", "Мова гри: %1");
 }
+inline QString fileArgumentName() {
+    //: --help: the name of the argument naming a program file, one word.
+    return QCoreApplication::translate("Game", "файл");
+}
+inline QString languageValueName() {
+    //: --help: the name of --lang's value, one word: "--lang <language>".
+    return QCoreApplication::translate("Game", "мова");
+}
+inline QString helpOption() {
+    //: --help: the option that prints this help.
+    return QCoreApplication::translate("Game", "Показати цю довідку.");
+}
+inline QString versionOption() {
+    //: --help: the option that prints the game's version.
+    return QCoreApplication::translate("Game", "Показати версію гри.");
+}
+inline QString unknownOption() {
+    //: Printed for an option the game does not know; %1 is it, as typed.
+    return QCoreApplication::translate("Game", "Гра не знає параметра «%1».");
+}
+inline QString badArguments() {
+    //: Printed when an option lacks its value or has one it does not take.
+    return QCoreApplication::translate("Game", "Параметри гри написано з помилкою.");
+}
+inline QString seeHelp() {
+    //: Printed after a fault in the options; keep the command as it is.
+    return QCoreApplication::translate("Game", "Усі параметри: kranvik --help");
+}
 inline QString unknownLanguage() {
     //: Printed when --lang names a language the game does not speak; %1 is it, %2 the list.
     return QCoreApplication::translate("Game", "Гра не знає мови «%1». Мови гри: %2.");

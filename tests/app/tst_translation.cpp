@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -99,6 +101,8 @@ private slots:
     void cleanup();
     void languageFromTheCommandLineOrTheDesktop_data();
     void languageFromTheCommandLineOrTheDesktop();
+    void everyLineTheCommandLinePrintsIsInTheChosenLanguage_data();
+    void everyLineTheCommandLinePrintsIsInTheChosenLanguage();
     void nothingIsLeftInUkrainian();
     void programFilesAreWrittenInTheWordsShown();
 
@@ -138,6 +142,60 @@ void TestTranslation::languageFromTheCommandLineOrTheDesktop() {
     QFETCH(QStringList, desktop);
     QFETCH(QString, chosen);
     QCOMPARE(app::CommandLine::language(arguments, desktop), chosen);
+}
+
+// Found by a tester: `--lang` without its value was told as an unknown language "", before
+// Qt's own message; "-x.kranvik" was answered in English and `--bogus` in Ukrainian; the
+// Ukrainian --help kept Qt's two English lines.
+void TestTranslation::everyLineTheCommandLinePrintsIsInTheChosenLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    const auto print = int(app::CommandLine::Action::Print);
+    const auto refuse = int(app::CommandLine::Action::Refuse);
+    for (const char* lang : {"uk", "en"}) {
+        const QStringList chosen{QStringLiteral("--lang"), QString::fromLatin1(lang)};
+        const auto row = [&](const char* name, const QStringList& arguments, int action) {
+            QTest::addRow("%s, %s", lang, name)
+                << QStringList{QStringLiteral("kranvik")} + chosen + arguments << action;
+        };
+        row("--help", {QStringLiteral("--help")}, print);
+        row("--version", {QStringLiteral("--version")}, print);
+        row("an unknown option", {QStringLiteral("--bogus")}, refuse);
+        row("a file's name as an option", {QStringLiteral("-x.kranvik")}, refuse);
+        row("an unexpected value", {QStringLiteral("--help=3")}, refuse);
+    }
+    QTest::newRow("uk, --lang without its value")
+        << QStringList{QStringLiteral("kranvik"), QStringLiteral("--lang")} << refuse;
+}
+
+void TestTranslation::everyLineTheCommandLinePrintsIsInTheChosenLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    english_.reset();
+    const QString chosen = app::CommandLine::language(arguments, {QStringLiteral("uk_UA.UTF-8")});
+    const language::Translation speaking(chosen);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
+
+    const app::CommandLine line = app::CommandLine::parse(arguments);
+
+    QCOMPARE(int(line.action), action);
+    QVERIFY(!line.text.isEmpty());
+    if (chosen == QStringLiteral("en")) {
+        QVERIFY2(!hasCyrillic(line.text), qPrintable(line.text));
+        return;
+    }
+    // Ukrainian, but for the command and its options as they are typed.
+    const QSet<QString> typed{
+        QStringLiteral("kranvik"), QStringLiteral("h"),       QStringLiteral("help"),
+        QStringLiteral("v"),       QStringLiteral("version"), QStringLiteral("lang"),
+        QStringLiteral("uk"),      QStringLiteral("en"),      QStringLiteral("bogus"),
+        QStringLiteral("x"),       QStringLiteral("Kranvik")};
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]+"));
+    // The usage names the program as it was started.
+    const QString text = QString(line.text).remove(QCoreApplication::arguments().constFirst());
+    for (const QRegularExpressionMatch& word : latinWord.globalMatch(text)) {
+        QVERIFY2(typed.contains(word.captured()), qPrintable(line.text));
+    }
 }
 
 // A whole game in English, through every message it has: the windows, their accessible tree

@@ -274,6 +274,9 @@ void TestLettering::addProgramFileMessages(const QString& language) {
     const QString missing = folder.filePath(QStringLiteral("немає.kranvik"));
     const QString unsavable = folder.filePath(QStringLiteral("немає/теки.kranvik"));
     const QString huge = folder.filePath(QStringLiteral("huge.kranvik"));
+    const QString readOnly = folder.filePath(QStringLiteral("захищений.kranvik"));
+    QVERIFY(QFile(readOnly).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
     QFile file(huge);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(2 * programfile::kMaxFileBytes));
@@ -284,8 +287,9 @@ void TestLettering::addProgramFileMessages(const QString& language) {
              std::get<programfile::ReadError>(programfile::loadProgramFile(folder.path()))
                  .message(),
              programfile::saveProgramFile(unsavable, {}, {}).value_or(QString()),
+             programfile::saveProgramFile(readOnly, {}, {}).value_or(QString()),
              app::texts::programSaved(
-                 programfile::quoted(u"домашнє-завдання-на-понеділок.kranvik", 24)),
+                 programfile::quotedFileName(u"домашнє-завдання-на-понеділок.kranvik", 24)),
          }) {
         QVERIFY(!message.isEmpty());
         QTest::addRow("%s: %s", qPrintable(language), qPrintable(message)) << message;
