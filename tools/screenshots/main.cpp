@@ -105,16 +105,9 @@ QImage playScene(TestProgram& t) {
     return grabWindow(t);
 }
 
-// A recorded program running: its current line highlighted on the page while the crane
-// carries it out.
-QImage runScene(TestProgram& t) {
-    t.recordByButtons(carryLines(1, 9) + moveLines(9, 1) + carryLines(1, 10) + moveLines(10, 2) +
-                      carryLines(2, 5) + moveLines(5, 3) + carryLines(3, 11) + moveLines(11, 3) +
-                      carryLines(3, 6));
-    t.click(t->fmMain.scene.btMode); // recording stops; the page stays
-    // The line at which the picture is taken: the move that carries the 5 over to the ship,
-    // caught part of the way there.
-    const int shotLine = 2 + 7 + 1 + 7 + 1 + 3;
+// Runs the recorded program and grabs the window a little way into line `shotLine`, while
+// the crane carries it out.
+QImage grabDuringRun(TestProgram& t, int shotLine) {
     constexpr std::uint32_t kIntoTheLineMs = 100;
     std::optional<QImage> shot;
     bool scheduled = false;
@@ -136,6 +129,38 @@ QImage runScene(TestProgram& t) {
     watch.setEnabled(false);
     expect(shot.has_value(), "the program did not reach the line of the picture");
     return *shot;
+}
+
+// A recorded program running: its current line highlighted on the page while the crane
+// carries it out.
+QImage runScene(TestProgram& t) {
+    t.recordByButtons(carryLines(1, 9) + moveLines(9, 1) + carryLines(1, 10) + moveLines(10, 2) +
+                      carryLines(2, 5) + moveLines(5, 3) + carryLines(3, 11) + moveLines(11, 3) +
+                      carryLines(3, 6));
+    t.click(t->fmMain.scene.btMode); // recording stops; the page stays
+    // The line at which the picture is taken: the move that carries the 5 over to the ship,
+    // caught part of the way there.
+    return grabDuringRun(t, 2 + 7 + 1 + 7 + 1 + 3);
+}
+
+// A short program running: the page resting below its few lines while the crane carries
+// the first crate over to the ship.
+QImage runningScene(TestProgram& t) {
+    t.recordByButtons(carryLines(1, 9));
+    t.click(t->fmMain.scene.btMode);
+    return grabDuringRun(t, 2 + 3);
+}
+
+// The open grab lowered over the middle pile, between two taller ones: its jaws keep to
+// their own column.
+QImage loweredScene(TestProgram& t) {
+    t.keysTo(2);
+    t.key(Qt::Key_Down);
+    const model::World& h = t->world;
+    expect(h.HookLowered() && h.CranePos() == 2 && !h.Carried() &&
+               t->fmMain.scene.ImgHook.currentFrame() == 0,
+           "the open grab is not lowered over the middle pile");
+    return grabWindow(t);
 }
 
 // Every crate of the task carried aboard, the two holds of equal weight.
@@ -232,6 +257,8 @@ const Staging kScenes[] = {
     {"departing", departingScene},
     {"lost", lostScene},
     {"heeled", heeledScene, kFullTask},
+    {"lowered", loweredScene},
+    {"running", runningScene},
 };
 
 int crateCount(const Piles& piles) {
