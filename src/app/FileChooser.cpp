@@ -12,8 +12,6 @@ namespace app {
 
 namespace {
 
-const QString kFolderKey = QStringLiteral("files/lastFolder");
-
 QString standardMemoryPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/kranvik/folders.ini");
@@ -22,11 +20,10 @@ QString standardMemoryPath() {
 } // namespace
 
 DialogFileChooser::DialogFileChooser(QString memoryPath)
-    : memoryPath_(memoryPath.isEmpty() ? standardMemoryPath() : std::move(memoryPath)) {}
+    : memory_(memoryPath.isEmpty() ? standardMemoryPath() : std::move(memoryPath)) {}
 
 QString DialogFileChooser::lastFolder() const {
-    const QSettings memory(memoryPath_, QSettings::IniFormat);
-    QString folder = memory.value(kFolderKey).toString();
+    QString folder = memory_.folder();
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
         return folder;
     }
@@ -36,11 +33,22 @@ QString DialogFileChooser::lastFolder() const {
 }
 
 void DialogFileChooser::rememberFolderOf(const QString& file) const {
-    QSettings memory(memoryPath_, QSettings::IniFormat);
-    memory.setValue(kFolderKey, QFileInfo(file).absolutePath());
+    memory_.remember(QFileInfo(file).absolutePath());
+}
+
+void DialogFileChooser::keepDialogStatePrivate() const {
+    // Qt's widget-based dialog reads its state when it is made and writes it when it goes,
+    // through the user's QtProject settings; both formats name the same file.
+    // Without a private folder the state goes nowhere: no folder can stand under /dev/null.
+    const QString folder =
+        dialogState_.isValid() ? dialogState_.path() : QStringLiteral("/dev/null/kranvik");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, folder);
+    }
 }
 
 QString DialogFileChooser::fileToSave(QWidget* parent) {
+    keepDialogStatePrivate();
     QFileDialog dialog(parent, texts::saveDialogTitle(), lastFolder(), texts::programFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("kranvik"));
@@ -49,6 +57,7 @@ QString DialogFileChooser::fileToSave(QWidget* parent) {
 }
 
 QString DialogFileChooser::fileToOpen(QWidget* parent) {
+    keepDialogStatePrivate();
     QFileDialog dialog(parent, texts::openDialogTitle(), lastFolder(), texts::programFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "FolderMemory.h"
+
 #include <QString>
+#include <QTemporaryDir>
 
 class QFileDialog;
 class QWidget;
@@ -23,7 +26,9 @@ public:
 
 // The system's file dialog, opening in the folder used last (the documents folder the first
 // time, or home when there is none), which a small configuration file of its own keeps
-// between runs.
+// between runs. The dialog's own state (its sidebar, history and view) lives only as long
+// as the game, in a private folder: the file Qt keeps it in elsewhere is one the game could
+// not open safely.
 class DialogFileChooser final : public FileChooser {
 public:
     // `memoryPath`: the configuration file; the user's configuration folder when empty.
@@ -38,10 +43,13 @@ public:
     void rememberFolderOf(const QString& file) const;
 
 private:
+    // Points the dialog's own state at the private folder, before a dialog is made.
+    void keepDialogStatePrivate() const;
     // Shows the dialog; the file chosen, whose folder is remembered, or empty.
     QString choose(QFileDialog& dialog) const;
 
-    QString memoryPath_;
+    FolderMemory memory_;
+    QTemporaryDir dialogState_;
 };
 
 } // namespace app

@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 #include "app/FileChooser.h"
+#include "app/FolderMemory.h"
 #include "model/Commands.h"
 #include "programfile/ProgramFileIo.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
+#include "support/FifoRescue.h"
 #include "support/TestProgram.h"
 
 #include <QDir>
@@ -12,12 +14,14 @@
 #include <QFile>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <sys/stat.h>
 
 using namespace model;
 
@@ -40,6 +44,16 @@ const QByteArray kSolution = "# Урок 5: четвірка проти двох
 const std::array<std::vector<int>, 3> kSolutionPiles{std::vector<int>{4, 2}, {2}, {}};
 constexpr int kSolutionLines = 26;
 constexpr int kSolutionLastCommand = 24;
+
+bool writeFileAt(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray contentsAt(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QString writeFile(TestProgram& t, const QString& name, const QByteArray& bytes) {
     const QString path = t.folder.filePath(name);
@@ -120,6 +134,9 @@ private slots:
     void aShortcutOrButtonThatClosesAMessageOnlyClosesIt();
     void aDialogOpenedByTheKeysAnswersEscape();
     void theDialogRemembersTheLastFolder();
+    void theRememberedFolderIsReadAndWrittenOnlyAsTheGamesOwnFile_data();
+    void theRememberedFolderIsReadAndWrittenOnlyAsTheGamesOwnFile();
+    void theDialogsOwnStateStaysInAPrivateFolder();
 };
 
 void TestProgramFiles::savedByTheButtonAndByCtrlSInEveryPanel() {
@@ -466,6 +483,96 @@ void TestProgramFiles::theDialogRemembersTheLastFolder() {
     // A folder that is gone sends the dialog back to the documents.
     QVERIFY(QDir(lessons).removeRecursively());
     QCOMPARE(app::DialogFileChooser(memory).lastFolder(), documents);
+}
+
+// Found by a hostile tester: with folders.ini a FIFO the dialog never came and the game
+// hung for good; a link was written through, rewriting the file it named; a 100 MB file cost
+// seconds and was written back whole. The file is the game's own, as the settings file is.
+void TestProgramFiles::theRememberedFolderIsReadAndWrittenOnlyAsTheGamesOwnFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("a link to another file") << QStringLiteral("link");
+    QTest::newRow("100 MB") << QStringLiteral("huge");
+    QTest::newRow("one written by Qt's settings") << QStringLiteral("qsettings");
+}
+
+void TestProgramFiles::theRememberedFolderIsReadAndWrittenOnlyAsTheGamesOwnFile() {
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString memory = folder.filePath(QStringLiteral("folders.ini"));
+    const QString victim = folder.filePath(QStringLiteral("victim.txt"));
+    const QByteArray victimText = "# a file of the pupil's own\n";
+    const QString lessons = folder.filePath(QStringLiteral("уроки \"5\", клас; \\ 2"));
+    QVERIFY(QDir().mkpath(lessons));
+    std::optional<FifoRescue> rescue;
+    if (kind == QStringLiteral("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(memory).constData(), 0600), 0);
+        rescue.emplace(memory, "[files]\nlastFolder=" + QFile::encodeName(lessons) + '\n');
+    } else if (kind == QStringLiteral("link")) {
+        QVERIFY(writeFileAt(victim, victimText));
+        QVERIFY(QFile::link(victim, memory));
+    } else if (kind == QStringLiteral("huge")) {
+        QFile huge(memory);
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(100LL * 1024 * 1024));
+    } else {
+        QSettings(memory, QSettings::IniFormat)
+            .setValue(QStringLiteral("files/lastFolder"), lessons);
+    }
+    const app::DialogFileChooser chooser(memory);
+
+    if (kind == QStringLiteral("qsettings")) {
+        QCOMPARE(chooser.lastFolder(), lessons); // a file of the game before this one
+        return;
+    }
+    const QString fallback = chooser.lastFolder();
+    QVERIFY(fallback != lessons);
+    chooser.rememberFolderOf(lessons + QStringLiteral("/урок.kranvik"));
+
+    if (kind == QStringLiteral("fifo")) {
+        QVERIFY(!rescue->rescued());
+        QVERIFY(QFileInfo(memory).exists() && !QFileInfo(memory).isFile());
+        QCOMPARE(chooser.lastFolder(), fallback);
+    } else if (kind == QStringLiteral("link")) {
+        QVERIFY(QFileInfo(memory).isSymLink());
+        QCOMPARE(contentsAt(victim), victimText);
+        QCOMPARE(chooser.lastFolder(), fallback);
+    } else {
+        // Replaced by what the game writes, which it reads back.
+        QVERIFY(QFileInfo(memory).size() < app::FolderMemory::kMaxBytes);
+        QCOMPARE(chooser.lastFolder(), lessons);
+        QCOMPARE(QSettings(memory, QSettings::IniFormat).value(QStringLiteral("files/lastFolder")),
+                 QVariant(lessons));
+    }
+}
+
+// Qt's widget-based dialog keeps its sidebar and history in the user's QtProject settings,
+// which the game could not open safely (a FIFO there hung it). The dialog keeps them in a
+// folder of the game's own for as long as it runs.
+void TestProgramFiles::theDialogsOwnStateStaysInAPrivateFolder() {
+    TestProgram t;
+    QTemporaryDir config;
+    t->programFiles.setChooser(
+        std::make_unique<app::DialogFileChooser>(config.filePath(QStringLiteral("folders.ini"))));
+    QTimer escape;
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    escape.start(10);
+    t.key(Qt::Key_O, Qt::ControlModifier);
+
+    const QString state = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    const QString userConfig =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY2(!state.startsWith(userConfig), qPrintable(state));
+    QVERIFY2(!state.startsWith(QDir::homePath()), qPrintable(state));
+    const QFileInfo stateFolder(QFileInfo(state).path());
+    QVERIFY(stateFolder.isDir());
+    QCOMPARE(stateFolder.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                          QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+             QFileDevice::Permissions());
+    QVERIFY(QFileInfo::exists(state)); // the dialog did write its state, there
 }
 
 QTEST_MAIN(TestProgramFiles)
