@@ -65,7 +65,12 @@ QString DialogFileChooser::fileToOpen(QWidget* parent) {
 }
 
 QString DialogFileChooser::choose(QFileDialog& dialog) const {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const int answer = dialog.exec();
+    // Without a window manager nobody gives the keys back to the game.
+    if (QWidget* parent = dialog.parentWidget()) {
+        parent->window()->activateWindow();
+    }
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
     QString file = dialog.selectedFiles().constFirst();

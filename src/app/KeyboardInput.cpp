@@ -41,9 +41,9 @@ bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // A key that its widget ignores is passed on to the parents, past this filter again:
-    // look at it once, where it was aimed.
-    QWidget* aimed =
-        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : widget->window();
+    // look at it once, where it was aimed: the window's focus, also while another window
+    // (a dialog just closed) is still the active one.
+    QWidget* aimed = p_.fmMain.focusWidget() != nullptr ? p_.fmMain.focusWidget() : &p_.fmMain;
     if (widget != aimed) {
         return false;
     }

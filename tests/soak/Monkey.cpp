@@ -1,5 +1,6 @@
 #include "Monkey.h"
 
+#include "app/FileChooser.h"
 #include "harbour/TBrick.h"
 #include "model/Columns.h"
 #include "model/Commands.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QSlider>
 #include <QSpontaneKeyEvent>
 #include <QTest>
@@ -207,10 +209,14 @@ const std::array kOtherKeys{
 // right button or the menu key): the menu runs an event loop of its own, which the test
 // clock does not reach, so the answer is queued as soon as the menu shows: Esc mostly, else
 // one of its items.
+// Answers the popup menus a right click opens, and the file dialogs the file doors open:
+// these with Esc, which must close them.
 class Monkey::MenuAnswer final : public QObject {
 public:
-    MenuAnswer(std::uint32_t seed, std::function<void(const QString&)> log)
-        : random_(seed), log_(std::move(log)) {
+    MenuAnswer(std::uint32_t seed, std::function<void(const QString&)> log,
+               std::function<void()> dialogShown, std::function<void()> escapeIgnored)
+        : random_(seed), log_(std::move(log)), dialogShown_(std::move(dialogShown)),
+          escapeIgnored_(std::move(escapeIgnored)) {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
@@ -220,12 +226,27 @@ protected:
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->windowType() == Qt::Popup) {
                 QTimer::singleShot(0, widget, [this, widget] { answer(widget); });
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
+                dialogShown_();
+                QTimer::singleShot(0, dialog, [this, dialog] { escape(dialog); });
             }
         }
         return false;
     }
 
 private:
+    void escape(QFileDialog* dialog) {
+        if (!dialog->isVisible()) {
+            return;
+        }
+        log_(QStringLiteral("the file dialog: Esc"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        if (dialog->isVisible()) {
+            escapeIgnored_();
+            dialog->reject();
+        }
+    }
+
     void answer(QWidget* popup) {
         if (!popup->isVisible()) {
             return;
@@ -249,13 +270,19 @@ private:
 
     std::mt19937 random_;
     std::function<void(const QString&)> log_;
+    std::function<void()> dialogShown_;
+    std::function<void()> escapeIgnored_;
 };
 
 Monkey::Monkey(Options options)
     : options_(options), events_(options.seed), programs_(options.seed ^ 0x5eed5eedU),
       delays_(options.seed * 2654435761U + 1U),
-      menus_(std::make_unique<MenuAnswer>(options.seed ^ 0x3e4eU,
-                                          [this](const QString& line) { log(line); })) {}
+      menus_(std::make_unique<MenuAnswer>(
+          options.seed ^ 0x3e4eU, [this](const QString& line) { log(line); },
+          [this] { dialogShown(); },
+          [this] {
+              fail({QStringLiteral("a file dialog did not answer Esc")}, Moment::InsideAction);
+          })) {}
 
 Monkey::~Monkey() = default;
 
@@ -493,7 +520,7 @@ Monkey::Event Monkey::draw() {
         {Kind::Escape, 0.05},      {Kind::AltF4, 0.04},     {Kind::WindowClose, 0.03},
         {Kind::CloseButton, 0.03}, {Kind::Programming, 0},  {Kind::Hold, 6},
         {Kind::SlowDouble, 2},     {Kind::HeldKey, 4},      {Kind::PanelEnter, 1},
-        {Kind::PanelEscape, 1},
+        {Kind::PanelEscape, 1},    {Kind::FileDoor, 3},
     };
     // A playful stretch draws from the weights above; a purposeful one mostly plays the
     // game as it is meant to be played, so that tasks get finished and the ship leaves; a
@@ -730,6 +757,9 @@ void Monkey::deliver(const Event& e) {
     case Kind::HeldKey:
         deliverHeldKey(e);
         break;
+    case Kind::FileDoor:
+        deliverFileDoor(e);
+        break;
     case Kind::PanelEnter:
         if (openParameters(e)) {
             key(Qt::Key_Return, {}, QStringLiteral("with the parameters shown"));
@@ -879,6 +909,50 @@ void Monkey::deliverHeldKey(const Event& e) {
         heldKey_.reset();
         QTest::keyRelease(window(), static_cast<Qt::Key>(k));
     });
+}
+
+void Monkey::deliverFileDoor(const Event& e) {
+    const app::Program& p = program();
+    if (e.pick % 2 == 0) {
+        const QWidget* button =
+            e.pick % 4 == 0 ? p.fmScript->btSaveScript : p.fmScript->btOpenScript;
+        if (button->isVisible() && !heldButton_) {
+            // Pressed, and let go a moment later on the same spot.
+            const QPoint at = within(rectOf(button), 0.3 + 0.4 * e.fx, 0.3 + 0.4 * e.fy);
+            press(at, Qt::LeftButton);
+            later(static_cast<std::uint32_t>((e.pick >> 3) % 400),
+                  [this, at] { release(at, Qt::LeftButton); });
+            return;
+        }
+    }
+    if (heldKey_) {
+        return;
+    }
+    // Ctrl first, the letter a moment later, both let go apart.
+    const int letter = e.pick % 3 == 0 ? Qt::Key_O : Qt::Key_S;
+    const auto gap = static_cast<std::uint32_t>(40 + (e.pick >> 4) % 300);
+    heldKey_ = Qt::Key_Control;
+    log(QStringLiteral("key Ctrl down, then %1").arg(keyName(letter)));
+    QTest::keyPress(window(), Qt::Key_Control);
+    later(gap, [this, letter] {
+        log(QStringLiteral("key Ctrl+%1 down").arg(keyName(letter)));
+        QTest::keyPress(window(), static_cast<Qt::Key>(letter), Qt::ControlModifier);
+    });
+    later(gap + 90, [this, letter] {
+        log(QStringLiteral("key Ctrl+%1 up, then Ctrl").arg(keyName(letter)));
+        heldKey_.reset();
+        QTest::keyRelease(window(), static_cast<Qt::Key>(letter), Qt::ControlModifier);
+    });
+}
+
+void Monkey::dialogShown() {
+    ++outcome_.dialogs;
+    const app::Program& p = program();
+    if (p.state.BusyDepth > 0 || p.state.Running || p.inputWait.isPending()) {
+        fail({QStringLiteral("a file dialog opened while an action, a run or a message was "
+                             "under way")},
+             Moment::InsideAction);
+    }
 }
 
 // While an action or a run is under way the pupil mostly waits, answering the messages, but
@@ -1214,6 +1288,9 @@ void Monkey::startProgram() {
     }
     const auto seed = static_cast<std::uint32_t>(programs_());
     t_ = std::make_unique<TestProgram>(seed, false);
+    // The system's file dialogs, remembering their folder beside the settings file.
+    t_->program->programFiles.setChooser(std::make_unique<app::DialogFileChooser>(
+        t_->folder.filePath(QStringLiteral("folders.ini"))));
     if (saved) {
         QFile file(t_->program->settingsPath);
         if (file.open(QIODevice::WriteOnly)) {

@@ -53,6 +53,8 @@ public:
         int capsized = 0;
         int runs = 0;
         int lostBricks = 0;
+        // File dialogs opened by the file doors, each answered with Esc.
+        int dialogs = 0;
         std::uint64_t testTimeMs = 0;
     };
 
@@ -91,6 +93,9 @@ public:
         // The parameters panel opened, mid-action or not, and then a key for it.
         PanelEnter,
         PanelEscape,
+        // Ctrl+S or Ctrl+O as a hand presses them (Ctrl first), or a file button of the
+        // notepad; a file dialog that opens is answered with Esc.
+        FileDoor,
     };
 
     // One input as drawn from the seed. Where it lands is worked out when it is sent, from
@@ -129,6 +134,9 @@ private:
     void deliverHold(const Event& event);
     void deliverSlowDouble(const Event& event);
     void deliverHeldKey(const Event& event);
+    void deliverFileDoor(const Event& event);
+    // A file dialog has just shown: it may only when nothing is under way.
+    void dialogShown();
     void press(QPoint at, Qt::MouseButton button, int delayMs = -1);
     void release(QPoint at, Qt::MouseButton button);
     void fail(const QStringList& broken, Moment moment);

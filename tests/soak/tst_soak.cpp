@@ -188,9 +188,9 @@ void TestSoak::randomInputKeepsEveryRule() {
     Monkey monkey({seed, events, qEnvironmentVariableIntValue("SOAK_TRACE") != 0});
     const Monkey::Outcome outcome = monkey.run();
     qInfo("soak: seed %u: %d inputs, %d programs, nested %d deep at most, %d sailed, %d capsized, "
-          "%d runs, %d crates lost, %llu s of test time, %lld ms wall, %s",
+          "%d runs, %d crates lost, %d file dialogs, %llu s of test time, %lld ms wall, %s",
           seed, outcome.events, outcome.programs, outcome.deepest, outcome.sailed, outcome.capsized,
-          outcome.runs, outcome.lostBricks,
+          outcome.runs, outcome.lostBricks, outcome.dialogs,
           static_cast<unsigned long long>(outcome.testTimeMs / 1000),
           static_cast<long long>(wall.elapsed()), outcome.passed ? "passed" : "FAILED");
     QVERIFY2(outcome.passed, qPrintable(outcome.report));
@@ -198,6 +198,7 @@ void TestSoak::randomInputKeepsEveryRule() {
     if (events >= 1000) {
         // Input did reach the program inside its waits, not only between its actions.
         QVERIFY2(outcome.deepest >= 1, "no input was delivered inside a wait");
+        QVERIFY2(outcome.dialogs >= 1, "no file dialog was opened");
     }
 }
 
