@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <map>
+#include <memory>
 
 namespace controls {
 
@@ -53,13 +54,19 @@ const SpriteSpec& spriteSpec(Sprite sprite);
 // The sprite's SVG source among the program's resources.
 QString spriteSource(const SpriteSpec& spec);
 
+class ArtworkImages;
+
 // The artwork, rendered once from its SVG sources at the screen's device pixel ratio.
 class Artwork {
 public:
     // With a cache folder, the drawings of an earlier start at this ratio are taken from
-    // there when nothing they depend on has changed, and fresh ones are kept there.
+    // there when nothing they depend on has changed, each picture's frame when it is first
+    // shown; fresh drawings are kept there.
     explicit Artwork(qreal devicePixelRatio, const QString& cacheFolder = {});
+    ~Artwork();
+    Q_DISABLE_COPY_MOVE(Artwork)
 
+    // Its frames are fetched as they are first shown; copies share them.
     [[nodiscard]] const platform::AnimatedPicture& picture(Sprite sprite) const;
     // All images of a glyph side by side, as one bitmap.
     [[nodiscard]] const QImage& strip(Sprite sprite) const;
@@ -67,8 +74,9 @@ public:
 
 private:
     qreal ratio_;
+    // Shared with the pictures, which may outlive the artwork.
+    std::shared_ptr<ArtworkImages> images_;
     std::map<Sprite, platform::AnimatedPicture> pictures_;
-    std::map<Sprite, QImage> strips_; // glyphs only
 };
 
 } // namespace controls

@@ -6,26 +6,23 @@
 #include <QDataStream>
 #include <QDir>
 #include <QStandardPaths>
-#include <cstring>
-#include <memory>
 
 namespace controls {
 
 namespace {
 
 // The file: the magic, the key, the number of images, each one's width and height in device
-// pixels and the checksum of the pixels (little-endian), then every image's premultiplied
-// ARGB32 rows in the machine's byte order (which the key covers), each block starting on a
-// 16-byte boundary.
-const QByteArray kMagic = QByteArrayLiteral("Kranvik artwork2");
+// pixels, then each one's checksum of its pixels (little-endian); then every image's
+// premultiplied ARGB32 rows in the machine's byte order (which the key covers), each block
+// starting on a 16-byte boundary.
+const QByteArray kMagic = QByteArrayLiteral("Kranvik artwork3");
 constexpr qint64 kAlignment = 16;
 constexpr qsizetype kChecksumBytes = 8;
+constexpr int kBytesPerPixel = 4;
 
 qint64 aligned(qint64 offset) {
     return (offset + kAlignment - 1) / kAlignment * kAlignment;
 }
-
-constexpr int kBytesPerPixel = 4;
 
 qsizetype bytesPerLine(QSize size) {
     return qsizetype{kBytesPerPixel} * size.width();
@@ -35,12 +32,13 @@ qint64 pixelBytes(QSize size) {
     return bytesPerLine(size) * size.height();
 }
 
-// Where the checksum stands in the header.
-qsizetype checksumAt(const QByteArray& key, const QList<QSize>& sizes) {
+// Where the checksums stand in the header.
+qsizetype checksumsAt(const QByteArray& key, const QList<QSize>& sizes) {
     return kMagic.size() + key.size() + 4 + 8 * sizes.size();
 }
 
-QByteArray header(const QByteArray& key, const QList<QSize>& sizes, quint64 checksum) {
+QByteArray header(const QByteArray& key, const QList<QSize>& sizes,
+                  const QList<quint64>& checksums) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
@@ -50,29 +48,25 @@ QByteArray header(const QByteArray& key, const QList<QSize>& sizes, quint64 chec
     for (const QSize size : sizes) {
         out << static_cast<quint32>(size.width()) << static_cast<quint32>(size.height());
     }
-    out << checksum;
+    for (const quint64 checksum : checksums) {
+        out << checksum;
+    }
     bytes.resize(aligned(bytes.size()), '\0');
     return bytes;
 }
 
-quint64 storedChecksum(const QByteArray& header, qsizetype at) {
-    quint64 checksum = 0;
-    QDataStream in(header.mid(at, kChecksumBytes));
+QList<quint64> storedChecksums(const QByteArray& header, qsizetype at, qsizetype count) {
+    QList<quint64> checksums(count);
+    QDataStream in(header.mid(at, count * kChecksumBytes));
     in.setByteOrder(QDataStream::LittleEndian);
-    in >> checksum;
-    return checksum;
+    for (quint64& checksum : checksums) {
+        in >> checksum;
+    }
+    return checksums;
 }
 
-// One checksum over each image's own, so that the images need not lie side by side.
-quint64 checksumOf(const QList<QImage>& images) {
-    std::vector<std::uint64_t> each;
-    each.reserve(images.size());
-    for (const QImage& image : images) {
-        each.push_back(artworkChecksum(
-            {image.constBits(), static_cast<std::size_t>(pixelBytes(image.size()))}));
-    }
-    return artworkChecksum(
-        {reinterpret_cast<const std::uint8_t*>(each.data()), each.size() * sizeof each[0]});
+quint64 checksumOf(const QImage& image) {
+    return artworkChecksum({image.constBits(), static_cast<std::size_t>(pixelBytes(image.size()))});
 }
 
 bool readFully(QFile& file, char* into, qint64 size) {
@@ -87,87 +81,109 @@ bool readFully(QFile& file, char* into, qint64 size) {
     return true;
 }
 
+// Rows without gaps, in the file's pixel format.
+QImage packed(const QImage& image) {
+    QImage converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (converted.bytesPerLine() != bytesPerLine(converted.size())) {
+        converted = converted.copy();
+    }
+    return converted;
+}
+
 } // namespace
 
 ArtworkCache::ArtworkCache(const QString& folder, qreal ratio, QByteArray key)
     : folder_(folder), path_(QDir(folder).filePath(QStringLiteral("artwork@%1x.bin").arg(ratio))),
       ratio_(ratio), key_(std::move(key)) {}
 
+ArtworkCache::~ArtworkCache() = default;
+
 QString ArtworkCache::standardFolder() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
         .filePath(QStringLiteral("kranvik"));
 }
 
-std::optional<QList<QImage>> ArtworkCache::load(const QList<QSize>& sizes) const {
+bool ArtworkCache::open(const QList<QSize>& sizes) {
+    close();
     // Read, never mapped: another program may cut the file short or rewrite it at any time,
     // which would pull the pixels from under a mapping.
-    const std::unique_ptr<QFile> file = files::openGameFile(path_);
+    std::unique_ptr<QFile> file = files::openGameFile(path_);
     if (!file) {
-        return std::nullopt;
+        return false;
     }
-    const QByteArray expected = header(key_, sizes, 0);
-    qint64 pixelsLength = 0;
+    const QByteArray expected = header(key_, sizes, QList<quint64>(sizes.size(), 0));
+    QList<qint64> offsets;
+    qint64 end = expected.size();
     for (const QSize size : sizes) {
-        pixelsLength += aligned(pixelBytes(size));
+        offsets.append(end);
+        end += aligned(pixelBytes(size));
     }
-    if (file->size() != expected.size() + pixelsLength) {
-        return std::nullopt;
+    if (file->size() != end) {
+        return false;
     }
     QByteArray stored = file->read(expected.size());
-    const qsizetype at = checksumAt(key_, sizes);
-    const quint64 checksum = storedChecksum(stored, at);
-    stored.replace(at, kChecksumBytes, QByteArray(kChecksumBytes, '\0'));
+    if (stored.size() != expected.size()) {
+        return false;
+    }
+    const qsizetype at = checksumsAt(key_, sizes);
+    const QList<quint64> checksums = storedChecksums(stored, at, sizes.size());
+    stored.replace(at, sizes.size() * kChecksumBytes,
+                   QByteArray(sizes.size() * kChecksumBytes, '\0'));
     if (stored != expected) {
+        return false;
+    }
+    file_ = std::move(file);
+    sizes_ = sizes;
+    offsets_ = offsets;
+    checksums_ = checksums;
+    return true;
+}
+
+std::optional<QImage> ArtworkCache::read(qsizetype index) const {
+    if (!file_ || index < 0 || index >= sizes_.size()) {
         return std::nullopt;
     }
-    // One block for all the pixels, in 32-bit words so that every image starts aligned; it
-    // lasts until the last image lets go of it.
-    std::shared_ptr<quint32[]> pixels =
-        std::make_shared_for_overwrite<quint32[]>(pixelsLength / kBytesPerPixel);
-    if (!readFully(*file, reinterpret_cast<char*>(pixels.get()), pixelsLength)) {
+    const QSize size = sizes_.at(index);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || image.bytesPerLine() != bytesPerLine(size) ||
+        !file_->seek(offsets_.at(index)) ||
+        !readFully(*file_, reinterpret_cast<char*>(image.bits()), pixelBytes(size))) {
         return std::nullopt;
-    }
-    QList<QImage> images;
-    qint64 offset = 0;
-    for (const QSize size : sizes) {
-        QImage image(
-            reinterpret_cast<const uchar*>(pixels.get()) + offset, size.width(), size.height(),
-            bytesPerLine(size), QImage::Format_ARGB32_Premultiplied,
-            [](void* owner) { delete static_cast<std::shared_ptr<quint32[]>*>(owner); },
-            new std::shared_ptr<quint32[]>(pixels));
-        image.setDevicePixelRatio(ratio_);
-        images.append(image);
-        offset += aligned(pixelBytes(size));
     }
     // Pixels changed after the file was written are drawn anew.
-    if (checksumOf(images) != checksum) {
+    if (checksumOf(image) != checksums_.at(index)) {
         return std::nullopt;
     }
-    return images;
+    image.setDevicePixelRatio(ratio_);
+    return image;
+}
+
+void ArtworkCache::close() {
+    file_.reset();
+    sizes_.clear();
+    offsets_.clear();
+    checksums_.clear();
 }
 
 void ArtworkCache::store(const QList<QImage>& images) const {
-    QList<QImage> pixels;
     QList<QSize> sizes;
+    QList<quint64> checksums;
     for (const QImage& image : images) {
-        QImage converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (converted.bytesPerLine() != bytesPerLine(converted.size())) {
-            converted = converted.copy(); // rows without gaps
-        }
-        pixels.append(converted);
         sizes.append(image.size());
+        checksums.append(checksumOf(packed(image)));
     }
     if (!QDir().mkpath(folder_)) {
         return;
     }
     // A new file is renamed over the old one, so a game still reading that one keeps it.
     files::GameFileReplacement file(path_);
-    file.write(header(key_, sizes, checksumOf(pixels)));
+    file.write(header(key_, sizes, checksums));
     const QByteArray padding(kAlignment, '\0');
-    for (const QImage& image : pixels) {
-        file.write(QByteArrayView(image.constBits(), pixelBytes(image.size())));
-        file.write(QByteArrayView(padding).first(aligned(pixelBytes(image.size())) -
-                                                 pixelBytes(image.size())));
+    for (const QImage& image : images) {
+        const QImage pixels = packed(image);
+        const qint64 bytes = pixelBytes(pixels.size());
+        file.write(QByteArrayView(pixels.constBits(), bytes));
+        file.write(QByteArrayView(padding).first(aligned(bytes) - bytes));
     }
     file.commit();
 }

@@ -1,14 +1,98 @@
 #include "AnimatedPicture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace platform {
 
-AnimatedPicture::AnimatedPicture(QList<Frame> frames, QSize logicalSize)
-    : frames_(std::move(frames)), size_(logicalSize) {}
+namespace {
+
+// Frames given whole.
+class FramesAtHand final : public FrameSource {
+public:
+    explicit FramesAtHand(QList<QImage> images) : images_(std::move(images)) {}
+
+    const QImage& image(int frame) override { return images_.at(frame); }
+    bool isFetched(int /*frame*/) const override { return true; }
+
+private:
+    QList<QImage> images_;
+};
+
+// Rows are compared in bands this many device pixels high, each band giving at most one
+// rectangle: a few rectangles hug a change closely enough without making the region ragged.
+constexpr int kBandRows = 8;
+
+// The device pixels where two images of one size differ, as one rectangle per band of rows.
+QList<QRect> changedDevicePixels(const QImage& a, const QImage& b) {
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = first.width();
+    QList<QRect> rects;
+    for (int top = 0; top < first.height(); top += kBandRows) {
+        QRect band;
+        for (int y = top; y < std::min(top + kBandRows, first.height()); ++y) {
+            const auto* rowA = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+            const auto* rowB = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+            int left = 0;
+            while (left < width && rowA[left] == rowB[left]) {
+                ++left;
+            }
+            if (left == width) {
+                continue;
+            }
+            int right = width - 1;
+            while (rowA[right] == rowB[right]) {
+                --right;
+            }
+            band |= QRect(left, y, right - left + 1, 1);
+        }
+        if (!band.isEmpty()) {
+            rects.append(band);
+        }
+    }
+    return rects;
+}
+
+// A rectangle of device pixels as the logical pixels that cover it.
+QRect logicalCover(const QRect& device, qreal ratio) {
+    const int left = static_cast<int>(std::floor(device.left() / ratio));
+    const int top = static_cast<int>(std::floor(device.top() / ratio));
+    const int right = static_cast<int>(std::ceil((device.right() + 1) / ratio));
+    const int bottom = static_cast<int>(std::ceil((device.bottom() + 1) / ratio));
+    return {left, top, right - left, bottom - top};
+}
+
+} // namespace
+
+struct AnimatedPicture::Differences {
+    std::map<std::pair<int, int>, QRegion> known;
+};
+
+AnimatedPicture::AnimatedPicture(const QList<Frame>& frames, QSize logicalSize)
+    : differences_(std::make_shared<Differences>()), size_(logicalSize) {
+    QList<QImage> images;
+    for (const Frame& frame : frames) {
+        images.append(frame.image);
+        frames_.append({frame.delayMs, frame.transparentColor});
+    }
+    source_ = std::make_shared<FramesAtHand>(std::move(images));
+}
+
+AnimatedPicture::AnimatedPicture(std::shared_ptr<FrameSource> source, QList<FrameInfo> frames,
+                                 QSize logicalSize)
+    : source_(std::move(source)), differences_(std::make_shared<Differences>()),
+      frames_(std::move(frames)), size_(logicalSize) {}
 
 const QImage& AnimatedPicture::frameImage(int frame) const {
-    return frames_.at(frame).image;
+    Q_ASSERT(frame >= 0 && frame < frameCount());
+    return source_->image(frame);
+}
+
+bool AnimatedPicture::isFetched(int frame) const {
+    return frame >= 0 && frame < frameCount() && source_->isFetched(frame);
 }
 
 int AnimatedPicture::delay(int frame) const {
@@ -36,6 +120,32 @@ QColor AnimatedPicture::pixelColor(int frame, QPoint logical) const {
         return frames_.at(frame).transparentColor.value_or(QColor());
     }
     return {colour.red(), colour.green(), colour.blue()};
+}
+
+QRegion AnimatedPicture::difference(int from, int to) const {
+    const QRect whole(QPoint(0, 0), size_);
+    if (from == to) {
+        return {};
+    }
+    if (from < 0 || to < 0 || from >= frameCount() || to >= frameCount()) {
+        return whole;
+    }
+    const auto key = std::minmax(from, to);
+    if (const auto known = differences_->known.find(key); known != differences_->known.end()) {
+        return known->second;
+    }
+    const QImage& a = frameImage(from);
+    const QImage& b = frameImage(to);
+    QRegion region;
+    if (a.size() != b.size() || a.devicePixelRatio() != b.devicePixelRatio()) {
+        region = whole;
+    } else {
+        for (const QRect& device : changedDevicePixels(a, b)) {
+            region += logicalCover(device, a.devicePixelRatio());
+        }
+    }
+    differences_->known.emplace(key, region);
+    return region;
 }
 
 } // namespace platform

@@ -3,10 +3,27 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QRegion>
 #include <QSize>
+#include <memory>
 #include <optional>
 
 namespace platform {
+
+// Where a picture's frame images come from: all at hand, or fetched when a frame is first
+// needed (read from a file, say) and kept from then on. Copies of a picture share one source,
+// so each frame is fetched once however many controls show it.
+class FrameSource {
+public:
+    FrameSource() = default;
+    Q_DISABLE_COPY_MOVE(FrameSource)
+    virtual ~FrameSource() = default;
+
+    // Frame `frame` in device pixels, with its devicePixelRatio set.
+    [[nodiscard]] virtual const QImage& image(int frame) = 0;
+    // Whether frame `frame` has been fetched yet; nothing is fetched to answer.
+    [[nodiscard]] virtual bool isFetched(int frame) const = 0;
+};
 
 // A picture of one or more frames of the same logical size, each with its delay and its
 // transparent colour. Frames are kept at the screen's device pixel ratio; where a frame
@@ -18,22 +35,40 @@ public:
         int delayMs = 0;
         std::optional<QColor> transparentColor;
     };
+    // A frame whose image its source gives.
+    struct FrameInfo {
+        int delayMs = 0;
+        std::optional<QColor> transparentColor;
+    };
 
     AnimatedPicture() = default;
-    AnimatedPicture(QList<Frame> frames, QSize logicalSize);
+    AnimatedPicture(const QList<Frame>& frames, QSize logicalSize);
+    AnimatedPicture(std::shared_ptr<FrameSource> source, QList<FrameInfo> frames,
+                    QSize logicalSize);
 
     [[nodiscard]] bool isEmpty() const { return frames_.isEmpty(); }
     [[nodiscard]] int frameCount() const { return static_cast<int>(frames_.size()); }
     [[nodiscard]] QSize size() const { return size_; }
+    // Fetches the frame from its source the first time.
     [[nodiscard]] const QImage& frameImage(int frame) const;
+    [[nodiscard]] bool isFetched(int frame) const;
     [[nodiscard]] int delay(int frame) const;
     [[nodiscard]] std::optional<QColor> transparentColor(int frame) const;
     // The colour of frame `frame` at a logical point: its transparent colour where nothing
     // is painted (or an invalid colour when the frame has none).
     [[nodiscard]] QColor pixelColor(int frame, QPoint logical) const;
 
+    // The logical area where frames `from` and `to` differ, in whole device pixels rounded
+    // out to logical ones: showing `to` in place of `from` changes nothing elsewhere. Worked
+    // out once per pair and kept with the source.
+    [[nodiscard]] QRegion difference(int from, int to) const;
+
 private:
-    QList<Frame> frames_;
+    struct Differences;
+
+    std::shared_ptr<FrameSource> source_;
+    std::shared_ptr<Differences> differences_;
+    QList<FrameInfo> frames_;
     QSize size_;
 };
 

@@ -22,8 +22,8 @@ using controls::Sprite;
 namespace {
 
 // The header: 16 bytes of magic, a 32-byte key, the number of images at 48, their sizes
-// from 52 and the pixels' 8-byte checksum after them; the first image (the backdrop)
-// starts on the next 16-byte boundary.
+// from 52 and each image's 8-byte checksum after them, the backdrop's first; the first image
+// (the backdrop) starts on the next 16-byte boundary, and each image after it on one too.
 constexpr qsizetype kKeyAt = 16;
 constexpr qsizetype kKeySize = 32;
 constexpr qsizetype kCountAt = 48;
@@ -49,9 +49,28 @@ qsizetype checksumAt(const QByteArray& file) {
     return kSizesAt + 8 * imageCount(file);
 }
 
-qsizetype firstPixelAt(const QByteArray& file) {
-    return (checksumAt(file) + 8 + 15) / 16 * 16;
+qsizetype aligned(qsizetype offset) {
+    return (offset + 15) / 16 * 16;
 }
+
+qsizetype firstPixelAt(const QByteArray& file) {
+    return aligned(checksumAt(file) + 8 * imageCount(file));
+}
+
+// Where image `index` starts: the images are each frame of each picture in the table's order,
+// a glyph's strip after its frames.
+qsizetype imageAt(const QByteArray& file, qsizetype index) {
+    qsizetype at = firstPixelAt(file);
+    const QList<QSize> sizes = storedSizes(file);
+    for (qsizetype i = 0; i < index; ++i) {
+        at += aligned(qsizetype{4} * sizes[i].width() * sizes[i].height());
+    }
+    return at;
+}
+
+// The boat's last frame: after the backdrop and the ring's three frames, the fifth of the
+// boat's.
+constexpr qsizetype kLastBoatFrame = 1 + 3 + 4;
 
 bool sameImage(const QImage& a, const QImage& b) {
     return a.size() == b.size() && a.devicePixelRatio() == b.devicePixelRatio() &&
@@ -128,6 +147,9 @@ private slots:
     void aFileNotForThisArtworkIsDrawnAnew_data();
     void aFileNotForThisArtworkIsDrawnAnew();
     void eachRatioHasItsOwnFile();
+    void aPictureIsReadWhenFirstShown();
+    void aPictureDamagedBeforeItIsShownIsDrawnAnewAndReplaced_data();
+    void aPictureDamagedBeforeItIsShownIsDrawnAnewAndReplaced();
     void picturesOutliveTheirFile();
     void anUnwritableFolderOnlyCostsTheDrawing();
 };
@@ -149,12 +171,18 @@ void TestArtworkCache::laterStartsTakeTheArtworkFromTheFile() {
     // A pixel changed in the stored pictures shows in the next start's backdrop: it was read,
     // not drawn.
     const QByteArray file = contents(path);
-    const controls::ArtworkCache cache(folder.path(), 1.0, file.mid(kKeyAt, kKeySize));
-    std::optional<QList<QImage>> stored = cache.load(storedSizes(file));
-    QVERIFY(stored.has_value());
+    controls::ArtworkCache cache(folder.path(), 1.0, file.mid(kKeyAt, kKeySize));
+    QVERIFY(cache.open(storedSizes(file)));
+    QList<QImage> stored;
+    for (qsizetype i = 0; i < imageCount(file); ++i) {
+        const std::optional<QImage> image = cache.read(i);
+        QVERIFY(image.has_value());
+        stored.append(*image);
+    }
+    cache.close();
     const QRgb marked = qRgba(1, 2, 3, 255);
-    (*stored)[0].setPixel(0, 0, marked);
-    cache.store(*stored);
+    stored[0].setPixel(0, 0, marked);
+    cache.store(stored);
     const controls::Artwork third(1.0, folder.path());
     QCOMPARE(third.picture(Sprite::Backdrop).frameImage(0).pixel(0, 0), marked);
     QCOMPARE(drawn.picture(Sprite::Backdrop).frameImage(0).pixel(0, 0) == marked, false);
@@ -306,6 +334,71 @@ void TestArtworkCache::eachRatioHasItsOwnFile() {
     const controls::Artwork again(1.5, folder.path());
     QVERIFY(sameArtwork(again, controls::Artwork(1.5)));
     QCOMPARE(contents(cachePath(folder, 1.0)), atOne);
+}
+
+// A later start reads only the header; each frame and strip is read when it is first asked
+// for, and the rest stay in the file.
+void TestArtworkCache::aPictureIsReadWhenFirstShown() {
+    const QTemporaryDir folder;
+    { const controls::Artwork first(1.0, folder.path()); }
+    const controls::Artwork cached(1.0, folder.path());
+    for (int s = 0; s < kSpriteCount; ++s) {
+        const platform::AnimatedPicture& picture = cached.picture(static_cast<Sprite>(s));
+        for (int i = 0; i < picture.frameCount(); ++i) {
+            QVERIFY2(!picture.isFetched(i), controls::spriteSpec(static_cast<Sprite>(s)).file);
+        }
+    }
+
+    const platform::AnimatedPicture& ring = cached.picture(Sprite::Ring);
+    const controls::Artwork drawn(1.0);
+    QVERIFY(sameImage(ring.frameImage(1), drawn.picture(Sprite::Ring).frameImage(1)));
+    QCOMPARE(ring.isFetched(1), true);
+    QCOMPARE(ring.isFetched(0), false);
+    QCOMPARE(cached.picture(Sprite::Boat).isFetched(0), false);
+    // A copy shares what was read.
+    const platform::AnimatedPicture copy = ring;
+    QCOMPARE(copy.isFetched(1), true);
+    QCOMPARE(copy.frameImage(1).constBits(), ring.frameImage(1).constBits());
+}
+
+// Another program damages the file in place after the start, before a picture is first
+// shown: that picture is drawn anew when it is shown, the pictures shown already keep
+// theirs, and the file is put right.
+void TestArtworkCache::aPictureDamagedBeforeItIsShownIsDrawnAnewAndReplaced_data() {
+    QTest::addColumn<std::function<void(QByteArray&)>>("spoil");
+
+    QTest::addRow("one pixel of the boat's last frame") << std::function([](QByteArray& b) {
+        const qsizetype at = imageAt(b, kLastBoatFrame) + 400;
+        b[at] = char(b[at] ^ 0x20);
+    });
+    QTest::addRow("every picture after the backdrop zeroed") << std::function([](QByteArray& b) {
+        std::memset(b.data() + imageAt(b, 1), 0,
+                    static_cast<std::size_t>(b.size() - imageAt(b, 1)));
+    });
+    QTest::addRow("cut short after the ring")
+        << std::function([](QByteArray& b) { b.truncate(imageAt(b, 4)); });
+    QTest::addRow("emptied") << std::function([](QByteArray& b) { b.clear(); });
+}
+
+void TestArtworkCache::aPictureDamagedBeforeItIsShownIsDrawnAnewAndReplaced() {
+    QFETCH(std::function<void(QByteArray&)>, spoil);
+    const QTemporaryDir folder;
+    { const controls::Artwork first(1.0, folder.path()); }
+    const QString path = cachePath(folder, 1.0);
+    const QByteArray good = contents(path);
+    const controls::Artwork cached(1.0, folder.path());
+    const QImage backdrop = cached.picture(Sprite::Backdrop).frameImage(0);
+
+    QByteArray spoiled = good;
+    spoil(spoiled);
+    write(path, spoiled); // in place, as `cp` writes
+
+    const controls::Artwork drawn(1.0);
+    const platform::AnimatedPicture& boat = cached.picture(Sprite::Boat);
+    QVERIFY(sameImage(boat.frameImage(4), drawn.picture(Sprite::Boat).frameImage(4)));
+    QCOMPARE(contents(path), good);
+    QCOMPARE(cached.picture(Sprite::Backdrop).frameImage(0).constBits(), backdrop.constBits());
+    QVERIFY(sameArtwork(cached, drawn));
 }
 
 // A picture keeps its pixels while the file it came from is replaced or removed.
