@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace platform {
@@ -111,9 +112,28 @@ void ControlHost::controlChanged(GraphicControl* /*control*/) {
 
 void ControlHost::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().button());
-    for (GraphicControl* control : stack_) {
-        if (!control->isVisible() || !event->region().intersects(control->geometry())) {
+    // Each rectangle of the region on its own: clipped to one rectangle, the raster engine
+    // copies pictures row by row, where a ragged clip makes it go span by span.
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        paintArea(painter, area);
+    }
+}
+
+void ControlHost::paintArea(QPainter& painter, const QRect& area) {
+    // Nothing beneath the topmost control that covers the area with opaque pixels shows.
+    const auto covering =
+        std::find_if(stack_.rbegin(), stack_.rend(), [&](GraphicControl* control) {
+            return control->isVisible() && control->geometry().contains(area) &&
+                   control->isOpaque();
+        });
+    if (covering == stack_.rend()) {
+        painter.fillRect(area, palette().button());
+    }
+    const auto first = covering == stack_.rend() ? stack_.begin() : std::prev(covering.base());
+    for (auto it = first; it != stack_.end(); ++it) {
+        GraphicControl* control = *it;
+        if (!control->isVisible() || !area.intersects(control->geometry())) {
             continue;
         }
         painter.save();

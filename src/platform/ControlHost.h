@@ -46,6 +46,7 @@ protected:
 
 private:
     void updateHover(QPoint pos);
+    void paintArea(QPainter& painter, const QRect& area);
 
     std::vector<GraphicControl*> stack_;
     GraphicControl* captured_ = nullptr;

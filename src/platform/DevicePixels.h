@@ -3,6 +3,7 @@
 #include <QRectF>
 
 class QColor;
+class QImage;
 class QPainter;
 
 namespace platform {
@@ -19,5 +20,10 @@ QRectF bottomHairline(const QRectF& rect, qreal ratio);
 // A frame on the outermost device pixels that a widget of `size` paints: at a fractional
 // ratio its last device row and column are only partly inside its logical size.
 void drawHairlineFrame(QPainter& painter, QSize size, const QColor& color);
+
+// Draws `image` (device pixels, its ratio set) with its top-left corner at the logical point
+// `at`. Where the painter puts that point on a whole device pixel at the image's own ratio,
+// the pixels are copied one for one rather than scaled, which costs a fraction of the time.
+void drawAtDevicePixels(QPainter& painter, QPoint at, const QImage& image);
 
 } // namespace platform

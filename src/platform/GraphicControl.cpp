@@ -114,6 +114,12 @@ void GraphicControl::update() const {
     }
 }
 
+void GraphicControl::update(const QRegion& part) const {
+    if (visible_ && !part.isEmpty()) {
+        host_.update(part.intersected(localRect()).translated(geometry_.topLeft()));
+    }
+}
+
 void GraphicControl::mousePress(Qt::MouseButton button, QPoint /*local*/) {
     leftPressed_ = button == Qt::LeftButton;
     if (onMouseDown) {

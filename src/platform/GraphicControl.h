@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QFont>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <functional>
 
@@ -79,9 +80,14 @@ public:
     void bringToFront();
     // Asks the host to repaint the control's rectangle.
     void update() const;
+    // Asks the host to repaint only this part of it (in the control's own coordinates).
+    void update(const QRegion& part) const;
 
     // Painting, with the painter's origin at the control's top-left corner.
     virtual void paint(QPainter& painter) = 0;
+    // Whether painting covers every pixel of the rectangle with opaque colour, so that the
+    // host need not paint what lies beneath it.
+    [[nodiscard]] virtual bool isOpaque() const { return false; }
 
     // The pointer, as routed by the host. A press captures the pointer until the release.
     std::function<void()> onClick;

@@ -1,5 +1,7 @@
 #include "ImageControl.h"
 
+#include "DevicePixels.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -29,8 +31,23 @@ void ImageControl::setCurrentFrame(int frame) {
     if (frame == currentFrame_) {
         return;
     }
+    const int shown = currentFrame_;
     currentFrame_ = frame;
-    update();
+    if (isVisible()) {
+        update(changedArea(shown, frame));
+    }
+}
+
+QRegion ImageControl::changedArea(int from, int to) const {
+    // Frames painted where the picture lies pixel for pixel: only the pixels that differ
+    // change on screen. A stretched picture or another fill colour changes it all.
+    const bool pixelForPixel = !stretch_ || localRect().size() == picture_.size();
+    const bool sameFill =
+        transparent_ || picture_.transparentColor(from) == picture_.transparentColor(to);
+    if (from < 0 || to < 0 || !pixelForPixel || !sameFill) {
+        return localRect();
+    }
+    return picture_.difference(from, to);
 }
 
 std::optional<QColor> ImageControl::transparentColor() const {
@@ -58,6 +75,17 @@ void ImageControl::fitToPicture() {
     }
 }
 
+bool ImageControl::isOpaque() const {
+    // A frame not yet fetched is not fetched to answer.
+    if (!picture_.isFetched(currentFrame_) ||
+        !QRect(QPoint(0, 0), picture_.size()).contains(localRect()) ||
+        (stretch_ && localRect().size() != picture_.size())) {
+        return false;
+    }
+    return (!transparent_ && transparentColor()) ||
+           !picture_.frameImage(currentFrame_).hasAlphaChannel();
+}
+
 void ImageControl::paint(QPainter& painter) {
     if (currentFrame_ < 0) {
         return;
@@ -68,10 +96,10 @@ void ImageControl::paint(QPainter& painter) {
         }
     }
     const QImage& image = picture_.frameImage(currentFrame_);
-    if (stretch_) {
+    if (stretch_ && localRect().size() != picture_.size()) {
         painter.drawImage(localRect(), image);
     } else {
-        painter.drawImage(QPoint(0, 0), image);
+        drawAtDevicePixels(painter, QPoint(0, 0), image);
     }
 }
 

@@ -32,9 +32,14 @@ public:
     void setTransparent(bool transparent);
 
     void paint(QPainter& painter) override;
+    // A frame shown pixel for pixel over the whole control, filled with its transparent
+    // colour first or without see-through pixels (an image without an alpha channel).
+    [[nodiscard]] bool isOpaque() const override;
 
 private:
     void fitToPicture();
+    // The part of the control that showing frame `to` in place of `from` changes.
+    [[nodiscard]] QRegion changedArea(int from, int to) const;
 
     AnimatedPicture picture_;
     bool animated_ = false;

@@ -1,0 +1,173 @@
+// What the host repaints when a picture changes frames: only the pixels that differ, in
+// whole device pixels, and nothing for a frame that looks the same; and a picture drawn
+// pixel for pixel looks exactly as one scaled by the painter.
+
+#include "platform/AnimatedPicture.h"
+#include "platform/ControlHost.h"
+#include "platform/DevicePixels.h"
+#include "platform/ImageControl.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTest>
+
+using platform::AnimatedPicture;
+
+namespace {
+
+// Frames of 40 × 20 logical pixels at `ratio`, all grey; frame 1 has the device pixels of
+// `changed` red.
+AnimatedPicture twoFrames(qreal ratio, const QRegion& changed) {
+    const QSize pixels = (QSizeF(40, 20) * ratio).toSize();
+    QList<AnimatedPicture::Frame> frames;
+    for (int i = 0; i < 2; ++i) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::gray);
+        if (i == 1) {
+            QPainter painter(&image);
+            for (const QRect& rect : changed) {
+                painter.fillRect(rect, Qt::red);
+            }
+        }
+        image.setDevicePixelRatio(ratio);
+        frames.append({image, 0, std::nullopt});
+    }
+    return {frames, {40, 20}};
+}
+
+// Records the region of every paint of the host.
+class PaintLog final : public QObject {
+public:
+    explicit PaintLog(QWidget& widget) { widget.installEventFilter(this); }
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            regions.append(static_cast<QPaintEvent*>(event)->region());
+        }
+        return false;
+    }
+};
+
+// Lets the host paint what is pending.
+void paintPending(QWidget& host) {
+    QCoreApplication::sendPostedEvents(&host, QEvent::UpdateRequest);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestRepaint : public QObject {
+    Q_OBJECT
+
+private slots:
+    void framesDifferOnlyWhereTheirPixelsDo_data();
+    void framesDifferOnlyWhereTheirPixelsDo();
+    void aNewFrameRepaintsOnlyWhatChanged();
+    void aPictureAtWholeDevicePixelsLooksAsScaled_data();
+    void aPictureAtWholeDevicePixelsLooksAsScaled();
+};
+
+void TestRepaint::framesDifferOnlyWhereTheirPixelsDo_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRegion>("changed");  // device pixels
+    QTest::addColumn<QRegion>("expected"); // logical pixels
+
+    QTest::newRow("nothing") << 1.0 << QRegion() << QRegion();
+    QTest::newRow("one pixel") << 1.0 << QRegion(5, 3, 1, 1) << QRegion(5, 3, 1, 1);
+    QTest::newRow("a block at ratio 2") << 2.0 << QRegion(10, 4, 6, 2) << QRegion(5, 2, 3, 1);
+    // Half a logical pixel changed is a whole one to repaint.
+    QTest::newRow("odd device pixels at ratio 2")
+        << 2.0 << QRegion(11, 5, 1, 1) << QRegion(5, 2, 1, 1);
+    QTest::newRow("at ratio 1.5") << 1.5 << QRegion(3, 3, 3, 3) << QRegion(2, 2, 2, 2);
+    // Rows far apart make two rectangles, not one that spans the gap.
+    QTest::newRow("two pixels far apart") << 1.0 << (QRegion(2, 0, 1, 1) + QRegion(30, 17, 1, 1))
+                                          << (QRegion(2, 0, 1, 1) + QRegion(30, 17, 1, 1));
+    QTest::newRow("every pixel") << 1.0 << QRegion(0, 0, 40, 20) << QRegion(0, 0, 40, 20);
+}
+
+void TestRepaint::framesDifferOnlyWhereTheirPixelsDo() {
+    QFETCH(qreal, ratio);
+    QFETCH(QRegion, changed);
+    QFETCH(QRegion, expected);
+    const AnimatedPicture picture = twoFrames(ratio, changed);
+    QCOMPARE(picture.difference(0, 1), expected);
+    QCOMPARE(picture.difference(1, 0), expected);
+    QCOMPARE(picture.difference(1, 1), QRegion());
+}
+
+void TestRepaint::aNewFrameRepaintsOnlyWhatChanged() {
+    platform::ControlHost host;
+    host.resize(120, 60);
+    platform::ImageControl image(host);
+    image.setAutoSize(true);
+    image.setPicture(twoFrames(1.0, QRegion(4, 6, 3, 2)));
+    image.move(30, 20);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    paintPending(host);
+    const PaintLog log(host);
+
+    image.setCurrentFrame(1);
+    paintPending(host);
+    QCOMPARE(log.regions, QList<QRegion>{QRegion(34, 26, 3, 2)});
+
+    // Frame 1 again: nothing to paint.
+    image.setCurrentFrame(1);
+    paintPending(host);
+    QCOMPARE(log.regions.size(), 1);
+
+    // Stretched over another size, every pixel moves.
+    image.setStretch(true);
+    image.resize({80, 20});
+    paintPending(host);
+    image.setCurrentFrame(0);
+    paintPending(host);
+    QCOMPARE(log.regions.last(), QRegion(30, 20, 80, 20));
+}
+
+void TestRepaint::aPictureAtWholeDevicePixelsLooksAsScaled_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("at");
+
+    QTest::newRow("ratio 1") << 1.0 << QPoint(3, 5);
+    QTest::newRow("ratio 2") << 2.0 << QPoint(3, 5);
+    QTest::newRow("ratio 3") << 3.0 << QPoint(7, 1);
+    // 1.5 puts odd logical points between device pixels: those are scaled as before.
+    QTest::newRow("ratio 1.5, on a pixel") << 1.5 << QPoint(4, 2);
+    QTest::newRow("ratio 1.5, between pixels") << 1.5 << QPoint(3, 5);
+}
+
+void TestRepaint::aPictureAtWholeDevicePixelsLooksAsScaled() {
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, at);
+    // A picture with detail in every device pixel and some see-through ones.
+    QImage picture((QSizeF(20, 10) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y,
+                             (x + y) % 3 == 0 ? qRgba(0, 0, 0, 0)
+                                              : qRgba(x * 7 % 256, y * 13 % 256, 90, 255));
+        }
+    }
+    picture.setDevicePixelRatio(ratio);
+    const auto canvas = [ratio] {
+        QImage image((QSizeF(40, 30) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::darkCyan);
+        return image;
+    };
+    QImage scaled = canvas();
+    QPainter(&scaled).drawImage(at, picture);
+    QImage copied = canvas();
+    {
+        QPainter painter(&copied);
+        platform::drawAtDevicePixels(painter, at, picture);
+    }
+    QCOMPARE(copied, scaled);
+}
+
+QTEST_MAIN(TestRepaint)
+#include "tst_repaint.moc"
