@@ -9,6 +9,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -27,12 +28,31 @@ constexpr double kiBToMiB(long kiB) {
     return static_cast<double>(kiB) / 1024.0;
 }
 
+// What the game should reach at one device pixel ratio. Start-up and memory are measured
+// against the text floor at ratio 1 and against the bare window at ratio 2, where the
+// floor's own text costs little beside the window's larger buffers.
+struct Goals {
+    int ratio = 1;
+    bool againstFloor = true;
+    double startup = 1.1;
+    double memory = 1.2;
+    double idlePercent = 1.0;
+    std::optional<double> travelPercent;
+    std::optional<double> departurePercent;
+};
+
+const Goals kAtOne{1, true, 1.1, 1.2, 1.0, std::nullopt, std::nullopt};
+const Goals kAtTwo{2, false, 1.5, 1.5, 0.5, 3.0, 5.0};
+
+// One table: every probe at one device pixel ratio, in child processes that inherit it.
 class Driver {
 public:
-    Driver() {
-        // The game keeps its drawn artwork in the cache folder: this run's own, so that it
-        // starts cold and leaves the user's alone. Children inherit the environment.
-        qputenv("XDG_CACHE_HOME", cacheHome_.path().toLocal8Bit());
+    explicit Driver(const Goals& goals)
+        : goals_(goals),
+          table_(
+              QStringLiteral("At device pixel ratio %1 (QT_SCALE_FACTOR=%1):").arg(goals.ratio)) {
+        // Children inherit the environment.
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(goals.ratio));
     }
 
     int run() {
@@ -41,23 +61,28 @@ public:
         cpu();
         pauses(50);
         pauses(20);
-        table_.add(QStringLiteral("peak memory, largest of all runs"), kiBToMiB(peakKiB_[0]),
-                   kiBToMiB(peakKiB_[1]), QStringLiteral("MiB"));
+        table_.add(QStringLiteral("peak memory, largest of all runs"),
+                   {kiBToMiB(peakKiB_["bare"]), kiBToMiB(peakKiB_["game"]), true,
+                    kiBToMiB(peakKiB_["text"])},
+                   QStringLiteral("MiB"));
         describe(loadBefore, loadAverage());
         QTextStream out(stdout);
         table_.print(out);
+        out << '\n';
+        out.flush();
         return failed_ ? 1 : 0;
     }
 
 private:
-    // Runs one probe on "bare" or "game"; a failure is reported and leaves the figure out.
+    // Runs one probe on "bare", "text" or "game"; a failure is reported and leaves the
+    // figure out.
     std::optional<ChildRun> probe(const std::string& name, const std::string& subject,
                                   const std::vector<std::string>& numbers = {}) {
         std::vector<std::string> args{"--probe", name, subject};
         args.insert(args.end(), numbers.begin(), numbers.end());
-        std::fprintf(stderr, "  %s %s\n", name.c_str(), subject.c_str());
+        std::fprintf(stderr, "  %s %s at ratio %d\n", name.c_str(), subject.c_str(), goals_.ratio);
         ChildRun run = runChild(args, 120s);
-        long& peak = peakKiB_[subject == "bare" ? 0 : 1];
+        long& peak = peakKiB_[subject.starts_with("game") ? std::string("game") : subject];
         peak = std::max(peak, run.maxRssKiB);
         if (!run.ok) {
             std::fprintf(stderr, "probe %s %s: %s\n", name.c_str(), subject.c_str(),
@@ -68,45 +93,69 @@ private:
         return run;
     }
 
-    // Medians of start-up time and peak memory over kStartups runs of `subject`, or nothing
-    // if a run failed.
+    // Medians of start-up time and peak memory over kStartups runs of each subject, the runs
+    // of the subjects taken in turn so that a change of load touches them alike.
     struct Startups {
         std::optional<double> ms;
         std::optional<double> rssMiB;
     };
-    Startups startupsOf(const std::string& subject) {
-        std::vector<double> ms;
-        std::vector<double> rss;
+    std::map<std::string, Startups> startupsOf(const std::vector<std::string>& subjects) {
+        std::map<std::string, std::vector<double>> ms;
+        std::map<std::string, std::vector<double>> rss;
         for (int i = 0; i < kStartups; ++i) {
-            if (const auto run = probe("startup", subject)) {
-                ms.push_back(static_cast<double>(run->integer("painted_ns") - run->spawnedNs) /
-                             1e6);
-                rss.push_back(kiBToMiB(run->maxRssKiB));
+            for (const std::string& subject : subjects) {
+                if (const auto run = probe("startup", subject)) {
+                    ms[subject].push_back(
+                        static_cast<double>(run->integer("painted_ns") - run->spawnedNs) / 1e6);
+                    rss[subject].push_back(kiBToMiB(run->maxRssKiB));
+                }
             }
         }
         const auto middle = [](const std::vector<double>& v) {
             return v.size() == kStartups ? std::optional(median(v)) : std::nullopt;
         };
-        return {middle(ms), middle(rss)};
+        std::map<std::string, Startups> result;
+        for (const std::string& subject : subjects) {
+            result[subject] = {middle(ms[subject]), middle(rss[subject])};
+        }
+        return result;
+    }
+
+    // Whether the game is within `factor` times the yardstick the goals name.
+    std::optional<Table::Goal> withinGoal(std::optional<double> bare, std::optional<double> floor,
+                                          std::optional<double> game, double factor) const {
+        const std::optional<double> yardstick = goals_.againstFloor ? floor : bare;
+        const QString text =
+            QStringLiteral("≤ %1 × %2")
+                .arg(factor)
+                .arg(goals_.againstFloor ? QStringLiteral("floor") : QStringLiteral("bare"));
+        return Table::Goal{text, yardstick && game && *game <= factor * *yardstick};
     }
 
     void startups() {
         // The first start of each warms the file cache, and the game's its artwork cache;
-        // neither is counted.
-        probe("startup", "bare");
-        probe("startup", "game");
-        const Startups bare = startupsOf("bare");
-        const Startups game = startupsOf("game");
-        const Startups drawing = startupsOf("game-drawing");
-        const QString runs = QString::number(kStartups);
-        table_.add(QStringLiteral("start-up to first frame, median of %1").arg(runs), bare.ms,
-                   game.ms, QStringLiteral("ms"));
-        table_.add(QStringLiteral("start-up, artwork drawn afresh, median of %1").arg(runs),
-                   bare.ms, drawing.ms, QStringLiteral("ms"));
-        table_.add(QStringLiteral("peak memory at first frame, median of %1").arg(runs),
-                   bare.rssMiB, game.rssMiB, QStringLiteral("MiB"));
-        table_.add(QStringLiteral("peak memory, artwork drawn afresh, median of %1").arg(runs),
-                   bare.rssMiB, drawing.rssMiB, QStringLiteral("MiB"));
+        // none is counted.
+        for (const char* subject : {"bare", "text", "game"}) {
+            probe("startup", subject);
+        }
+        auto runs = startupsOf({"bare", "text", "game", "game-drawing"});
+        const Startups& bare = runs["bare"];
+        const Startups& text = runs["text"];
+        const Startups& game = runs["game"];
+        const Startups& drawing = runs["game-drawing"];
+        const QString median = QStringLiteral(", median of %1").arg(kStartups);
+        const QString ms = QStringLiteral("ms");
+        const QString mib = QStringLiteral("MiB");
+        table_.add(QStringLiteral("start-up to first frame") + median,
+                   {bare.ms, game.ms, true, text.ms}, ms, 1,
+                   withinGoal(bare.ms, text.ms, game.ms, goals_.startup));
+        table_.add(QStringLiteral("start-up, artwork drawn afresh") + median,
+                   {bare.ms, drawing.ms, true, text.ms}, ms);
+        table_.add(QStringLiteral("peak memory at first frame") + median,
+                   {bare.rssMiB, game.rssMiB, true, text.rssMiB}, mib, 1,
+                   withinGoal(bare.rssMiB, text.rssMiB, game.rssMiB, goals_.memory));
+        table_.add(QStringLiteral("peak memory, artwork drawn afresh") + median,
+                   {bare.rssMiB, drawing.rssMiB, true, text.rssMiB}, mib);
     }
 
     static std::optional<double> figure(const std::optional<ChildRun>& run,
@@ -115,7 +164,7 @@ private:
     }
 
     // The game's CPU use beside the bare window's while it idles for as long; with a
-    // limit, the game should stay under it.
+    // limit, the game should stay at or under it.
     void addCpuRow(const QString& measure, const std::optional<ChildRun>& game,
                    std::optional<double> limit = std::nullopt) {
         const double wallMs = game ? game->number("wall_ms") : kIdleMs;
@@ -123,19 +172,20 @@ private:
         const auto percent = figure(game, "cpu_percent");
         std::optional<Table::Goal> goal;
         if (limit) {
-            goal = {QStringLiteral("< %1 %").arg(*limit), percent && *percent < *limit};
+            goal = {QStringLiteral("≤ %1 %").arg(*limit), percent && *percent <= *limit};
         }
-        table_.add(measure.arg(wallMs / 1000.0, 0, 'f', 1), figure(bare, "cpu_percent"), percent,
-                   QStringLiteral("%"), 2, goal);
+        table_.add(measure.arg(wallMs / 1000.0, 0, 'f', 1),
+                   {figure(bare, "cpu_percent"), percent, false, std::nullopt}, QStringLiteral("%"),
+                   2, goal);
     }
 
     void cpu() {
         addCpuRow(QStringLiteral("CPU idle, waves running, over %1 s"),
-                  probe("idle", "game", {std::to_string(kIdleMs)}), 1.0);
+                  probe("idle", "game", {std::to_string(kIdleMs)}), goals_.idlePercent);
         addCpuRow(QStringLiteral("CPU, crane right %1 columns and back (%2 s)").arg(kColumnsMoved),
-                  probe("move", "game", {std::to_string(kColumnsMoved)}));
+                  probe("move", "game", {std::to_string(kColumnsMoved)}), goals_.travelPercent);
         addCpuRow(QStringLiteral("CPU, departure of the loaded ship (%1 s)"),
-                  probe("depart", "game"));
+                  probe("depart", "game"), goals_.departurePercent);
     }
 
     void pauses(int ms) {
@@ -151,7 +201,8 @@ private:
             if (!goal.isEmpty()) {
                 target = {goal, ofGame && *ofGame <= limit};
             }
-            table_.add(name + measure, figure(bare, key), ofGame, unit, decimals, target);
+            table_.add(name + measure, {figure(bare, key), ofGame, false, std::nullopt}, unit,
+                       decimals, target);
         };
         const QString msUnit = QStringLiteral("ms");
         row(QStringLiteral("overshoot, median"), "median", msUnit, 2, QStringLiteral("≤ 0.5 ms"),
@@ -174,36 +225,49 @@ private:
     }
 
     void describe(const QString& loadBefore, const QString& loadAfter) {
-        for (const char* line : {
-                 "",
-                 "The bare Qt window is an 803 × 607 QWidget shown by this benchmark;",
-                 "its pause is a precise single-shot QTimer ending a local event loop,",
-                 "and in the CPU rows it sits idle as long as the game works.",
-                 "Start-up runs from spawning the process to the first frame flushed to",
-                 "the window; memory is the process's peak resident set (wait4). The",
-                 "game takes its artwork from the cache an earlier start left, except",
-                 "in the rows where it draws every picture from its SVG as at a first start.",
-                 "CPU is the process's own time, all threads, in percent of one core.",
-                 "The game runs on the real clock at its starting speed, its pauses at",
-                 "the unscaled one. A negative overshoot is a pause that ended early.",
-             }) {
-            table_.note(QString::fromUtf8(line));
-        }
         table_.note(QStringLiteral("Load average %1 before, %2 after, on %3 cores.")
                         .arg(loadBefore, loadAfter)
                         .arg(std::thread::hardware_concurrency()));
     }
 
-    QTemporaryDir cacheHome_;
+    Goals goals_;
     Table table_;
     bool failed_ = false;
-    long peakKiB_[2] = {0, 0};
+    std::map<std::string, long> peakKiB_;
 };
+
+void explain() {
+    for (const char* line : {
+             "The bare Qt window is an 803 × 607 QWidget shown by this benchmark; the text",
+             "floor is a window of that size with a Ukrainian label and a push button, started",
+             "the same way. Their pause is a precise single-shot QTimer ending a local event",
+             "loop, and in the CPU rows the bare window sits idle as long as the game works.",
+             "Start-up runs from spawning the process to the first frame flushed to the",
+             "window; memory is the process's peak resident set (wait4). The game takes its",
+             "artwork from the cache an earlier start left, except in the rows where it",
+             "draws every picture from its SVG as at a first start. CPU is the process's own",
+             "time, all threads, in percent of one core. The game runs on the real clock at",
+             "its starting speed, its pauses at the unscaled one. A negative overshoot is a",
+             "pause that ended early.",
+         }) {
+        std::printf("%s\n", line);
+    }
+    std::fflush(stdout);
+}
 
 } // namespace
 
 int runDriver() {
-    return Driver().run();
+    // The game keeps its drawn artwork in the cache folder: this run's own, so that it
+    // starts cold and leaves the user's alone.
+    const QTemporaryDir cacheHome;
+    qputenv("XDG_CACHE_HOME", cacheHome.path().toLocal8Bit());
+    int status = 0;
+    for (const Goals& goals : {kAtOne, kAtTwo}) {
+        status |= Driver(goals).run();
+    }
+    explain();
+    return status;
 }
 
 } // namespace bench

@@ -6,6 +6,7 @@
 #include "Measure.h"
 #include "Spin.h"
 #include "Stats.h"
+#include "TextWindow.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -136,6 +137,8 @@ int runProbe(int argc, char* argv[]) {
     std::unique_ptr<Subject> subject;
     if (args[1] == "bare") {
         subject = std::make_unique<BareWindow>();
+    } else if (args[1] == "text") {
+        subject = std::make_unique<TextWindow>();
     } else if (args[1] == "game") {
         subject = std::make_unique<GameWindow>();
     } else if (args[1] == "game-drawing") {

@@ -7,7 +7,7 @@ namespace bench {
 
 namespace {
 
-constexpr std::size_t kColumns = 5;
+constexpr std::size_t kColumns = 7;
 using Cells = std::array<QString, kColumns>;
 
 QString value(std::optional<double> v, const Table::Row& row) {
@@ -18,12 +18,13 @@ QString value(std::optional<double> v, const Table::Row& row) {
     return row.unit.isEmpty() ? number : number + QLatin1Char(' ') + row.unit;
 }
 
-// game ÷ bare, for positive figures only; a dash where the bare one is too small to divide by.
-QString ratio(const Table::Row& row) {
-    if (!row.bare || !row.game || *row.bare < 1e-3 || *row.game <= 0.0) {
+// game ÷ yardstick, for positive figures only; a dash where the yardstick is too small to
+// divide by.
+QString ratio(std::optional<double> game, std::optional<double> yardstick) {
+    if (!yardstick || !game || *yardstick < 1e-3 || *game <= 0.0) {
         return QStringLiteral("—");
     }
-    return QStringLiteral("×") + QString::number(*row.game / *row.bare, 'f', 1);
+    return QStringLiteral("×") + QString::number(*game / *yardstick, 'f', 2);
 }
 
 Cells cells(const Table::Row& row) {
@@ -32,14 +33,22 @@ Cells cells(const Table::Row& row) {
         goal =
             row.goal->text + (row.goal->met ? QStringLiteral("  met") : QStringLiteral("  MISSED"));
     }
-    return {row.measure, value(row.bare, row), value(row.game, row), ratio(row), goal};
+    const Table::Figures& f = row.figures;
+    return {row.measure,
+            value(f.bare, row),
+            f.withFloor ? value(f.floor, row) : QString(),
+            value(f.game, row),
+            ratio(f.game, f.bare),
+            f.withFloor ? ratio(f.game, f.floor) : QString(),
+            goal};
 }
 
 } // namespace
 
 void Table::print(QTextStream& out) const {
     std::vector<Cells> lines{{QStringLiteral("measure"), QStringLiteral("bare Qt window"),
-                              QStringLiteral("Кранвік"), QStringLiteral("ratio"),
+                              QStringLiteral("text floor"), QStringLiteral("Кранвік"),
+                              QStringLiteral("÷ bare"), QStringLiteral("÷ floor"),
                               QStringLiteral("goal")}};
     for (const Row& row : rows_) {
         lines.push_back(cells(row));
@@ -55,6 +64,7 @@ void Table::print(QTextStream& out) const {
             out << QString(widths.at(c) + 2, QLatin1Char('-')) << (c + 1 < kColumns ? "+" : "\n");
         }
     };
+    out << title_ << "\n\n";
     for (std::size_t i = 0; i < lines.size(); ++i) {
         for (std::size_t c = 0; c < kColumns; ++c) {
             const QString& cell = lines[i].at(c);

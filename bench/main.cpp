@@ -1,6 +1,6 @@
 // The performance benchmark. With no arguments it runs each probe in a child process of
-// its own, the bare Qt window's beside the game's, and prints one table; with
-// `--probe ...` it is such a child (see Probes.h).
+// its own, the bare Qt window's and the text floor's beside the game's, and prints a table
+// at device pixel ratio 1 and one at 2; with `--probe ...` it is such a child (see Probes.h).
 
 #include "Driver.h"
 #include "Probes.h"
