@@ -287,35 +287,52 @@ void TestWaits::resetDuringTheGripsOpeningShowsItOpen() {
 
 // Found by playing: the bollard clicked while the hook was lowering sent the ship off, and
 // the end of the lowering then put the ship, its crates and its heel back at the berth.
+// A grip that closes after the ship has left takes nothing out of it: the crate under the
+// hook sails (or sinks) with the ship.
 void TestWaits::voyageStartedWhileTheHookLowersIsNotUndone_data() {
     QTest::addColumn<int>("right"); // the weight in the right hold; 3 balances the left one
     QTest::addColumn<bool>("byEnter");
-    QTest::newRow("balanced, the bollard") << 3 << false;
-    QTest::newRow("balanced, Enter") << 3 << true;
-    QTest::newRow("uneven, the bollard") << 4 << false;
-    QTest::newRow("uneven, Enter") << 4 << true;
+    QTest::addColumn<int>("action"); // the key whose action the voyage starts in
+    QTest::newRow("balanced, the bollard") << 3 << false << int(Qt::Key_Down);
+    QTest::newRow("balanced, Enter") << 3 << true << int(Qt::Key_Down);
+    QTest::newRow("uneven, the bollard") << 4 << false << int(Qt::Key_Down);
+    QTest::newRow("uneven, Enter") << 4 << true << int(Qt::Key_Down);
+    QTest::newRow("balanced, the bollard during the grip") << 3 << false << int(Qt::Key_Space);
+    QTest::newRow("uneven, Enter during the grip") << 4 << true << int(Qt::Key_Space);
 }
 
 void TestWaits::voyageStartedWhileTheHookLowersIsNotUndone() {
     QFETCH(int, right);
     QFETCH(bool, byEnter);
+    QFETCH(int, action);
     TestProgram t;
     auto& s = t->fmMain.scene;
     t->fmParams->tbSpeed->setValue(1);
     loadTwo(t, 3, right);
     const bool balanced = right == 3;
+    // The grip closes in a moment: the pupil is quick, at the slowest speed.
+    const bool grip = action == Qt::Key_Space;
+    if (grip) {
+        t.key(Qt::Key_Down); // over the right hold's crate
+        t->fmParams->tbSpeed->setValue(-2);
+    }
+    const std::uint32_t at = grip ? 10 : 100;
+    const std::uint32_t held = grip ? 20 : 60;
 
     if (byEnter) {
-        t.keyLater(100, Qt::Key_Return, 60);
+        t.keyLater(at, Qt::Key_Return, held);
     } else {
-        t.holdLater(100, TestProgram::hotSpot(s.ImgSnubber), 60);
+        t.holdLater(at, TestProgram::hotSpot(s.ImgSnubber), held);
     }
     bool loweringWhenItLeft = false;
-    t.clock.schedule(200, [&] { loweringWhenItLeft = !t->state.InPort && t->state.BusyDepth > 1; });
-    t.keyLater(0, Qt::Key_Down, 50);
+    t.clock.schedule(at + held + 40,
+                     [&] { loweringWhenItLeft = !t->state.InPort && t->state.BusyDepth > 1; });
+    t.keyLater(0, action, 50);
     settle(t);
 
     QVERIFY(loweringWhenItLeft);
+    QVERIFY(!t->world.Carried());
+    QCOMPARE(t->world.CountBricks(5, 11), 2);
     QVERIFY(!t->state.InPort);
     QVERIFY(t->world.HookLowered());
     QVERIFY(!t->fmMain.SnubberBlinkTimer.isEnabled());
