@@ -21,39 +21,34 @@ private:
     QList<QImage> images_;
 };
 
-// Rows are compared in bands this many device pixels high, each band giving at most one
-// rectangle: a few rectangles hug a change closely enough without making the region ragged.
-constexpr int kBandRows = 8;
-
-// The device pixels where two images of one size differ, as one rectangle per band of rows.
-QList<QRect> changedDevicePixels(const QImage& a, const QImage& b) {
-    const QImage first = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage second = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// The smallest rectangle of device pixels that holds every pixel where two images of one
+// size differ. One rectangle, not a ragged region: the raster engine copies pictures row by
+// row only under a clip of one rectangle.
+QRect changedDevicePixels(const QImage& a, const QImage& b) {
+    // Both 32 bits a pixel: an opaque bitmap marked as without alpha keeps its bytes.
+    const bool sameLayout =
+        a.depth() == 32 && b.depth() == 32 && a.bytesPerLine() == b.bytesPerLine();
+    const QImage first = sameLayout ? a : a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage second = sameLayout ? b : b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = first.width();
-    QList<QRect> rects;
-    for (int top = 0; top < first.height(); top += kBandRows) {
-        QRect band;
-        for (int y = top; y < std::min(top + kBandRows, first.height()); ++y) {
-            const auto* rowA = reinterpret_cast<const QRgb*>(first.constScanLine(y));
-            const auto* rowB = reinterpret_cast<const QRgb*>(second.constScanLine(y));
-            int left = 0;
-            while (left < width && rowA[left] == rowB[left]) {
-                ++left;
-            }
-            if (left == width) {
-                continue;
-            }
-            int right = width - 1;
-            while (rowA[right] == rowB[right]) {
-                --right;
-            }
-            band |= QRect(left, y, right - left + 1, 1);
+    QRect changed;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        int left = 0;
+        while (left < width && rowA[left] == rowB[left]) {
+            ++left;
         }
-        if (!band.isEmpty()) {
-            rects.append(band);
+        if (left == width) {
+            continue;
         }
+        int right = width - 1;
+        while (rowA[right] == rowB[right]) {
+            --right;
+        }
+        changed |= QRect(left, y, right - left + 1, 1);
     }
-    return rects;
+    return changed;
 }
 
 // A rectangle of device pixels as the logical pixels that cover it.
@@ -140,8 +135,9 @@ QRegion AnimatedPicture::difference(int from, int to) const {
     if (a.size() != b.size() || a.devicePixelRatio() != b.devicePixelRatio()) {
         region = whole;
     } else {
-        for (const QRect& device : changedDevicePixels(a, b)) {
-            region += logicalCover(device, a.devicePixelRatio());
+        const QRect device = changedDevicePixels(a, b);
+        if (!device.isEmpty()) {
+            region = logicalCover(device, a.devicePixelRatio());
         }
     }
     differences_->known.emplace(key, region);

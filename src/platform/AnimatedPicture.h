@@ -58,9 +58,9 @@ public:
     // is painted (or an invalid colour when the frame has none).
     [[nodiscard]] QColor pixelColor(int frame, QPoint logical) const;
 
-    // The logical area where frames `from` and `to` differ, in whole device pixels rounded
-    // out to logical ones: showing `to` in place of `from` changes nothing elsewhere. Worked
-    // out once per pair and kept with the source.
+    // The logical rectangle that holds every device pixel where frames `from` and `to`
+    // differ, rounded out to whole logical pixels: showing `to` in place of `from` changes
+    // nothing outside it. Worked out once per pair and kept with the source.
     [[nodiscard]] QRegion difference(int from, int to) const;
 
 private:

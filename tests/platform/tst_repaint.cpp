@@ -1,6 +1,6 @@
-// What the host repaints when a picture changes frames: only the pixels that differ, in
-// whole device pixels, and nothing for a frame that looks the same; and a picture drawn
-// pixel for pixel looks exactly as one scaled by the painter.
+// What the host repaints when a picture changes frames: only the rectangle of the pixels
+// that differ, in whole device pixels, and nothing for a frame that looks the same; and a picture
+// drawn pixel for pixel looks exactly as one scaled by the painter.
 
 #include "platform/AnimatedPicture.h"
 #include "platform/ControlHost.h"
@@ -82,9 +82,9 @@ void TestRepaint::framesDifferOnlyWhereTheirPixelsDo_data() {
     QTest::newRow("odd device pixels at ratio 2")
         << 2.0 << QRegion(11, 5, 1, 1) << QRegion(5, 2, 1, 1);
     QTest::newRow("at ratio 1.5") << 1.5 << QRegion(3, 3, 3, 3) << QRegion(2, 2, 2, 2);
-    // Rows far apart make two rectangles, not one that spans the gap.
-    QTest::newRow("two pixels far apart") << 1.0 << (QRegion(2, 0, 1, 1) + QRegion(30, 17, 1, 1))
-                                          << (QRegion(2, 0, 1, 1) + QRegion(30, 17, 1, 1));
+    // One rectangle holds them all.
+    QTest::newRow("two pixels far apart")
+        << 1.0 << (QRegion(2, 0, 1, 1) + QRegion(30, 17, 1, 1)) << QRegion(2, 0, 29, 18);
     QTest::newRow("every pixel") << 1.0 << QRegion(0, 0, 40, 20) << QRegion(0, 0, 40, 20);
 }
 
