@@ -60,6 +60,7 @@ private slots:
     void stopRequestLetsTheMoveFinish();
     void bareSkeletonIsRefused();
     void executeDuringAnActionDoesNothing();
+    void aSecondRunIsJudgedAfresh();
 };
 
 void TestRunner::solvingProgramSailsTheShip() {
@@ -199,6 +200,57 @@ void TestRunner::executeDuringAnActionDoesNothing() {
     t->crane.DoCommand(cmdRight, 5);
     QVERIFY(!t->world.HookLowered());
     QVERIFY(!t->state.ProgramFinished);
+}
+
+// The flags of the last run (faulty, finished) never reach into the next one: a faulty run,
+// then a restart and the same program again, which now sails; a finished run, then a restart
+// and a run stopped at its first move, which gets no verdict.
+void TestRunner::aSecondRunIsJudgedAfresh() {
+    TestProgram t;
+    auto& scene = t->fmMain.scene;
+    t.layOut({std::vector<int>{3, 3}, {}, {}});
+    program(t, carry(1, 5) + carry(1, 10));
+    t.key(Qt::Key_Down); // the program's own "Опустити" is refused
+    {
+        Messages messages(t);
+        t.dismissEvery(9000);
+        t.click(scene.btExecScript);
+        t.dismissEvery(0);
+        QCOMPARE(messages.texts.constLast(), QStringLiteral("Програма містить логічні помилки!"));
+    }
+    t.click(scene.btRestart);
+    {
+        Messages messages(t);
+        t.dismissEvery(20000);
+        t.click(scene.btExecScript);
+        t.dismissEvery(0);
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("Вітаю!\rКорабель вирушив з порту.")});
+    }
+
+    t.click(scene.ImgRing); // a new task, and a program that loads one crate of it
+    program(t, carry(1, 5));
+    {
+        Messages messages(t);
+        t.dismissEvery(9000);
+        t.click(scene.btExecScript);
+        t.dismissEvery(0);
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("Не всі вантажі завантажено.")});
+    }
+    t.click(scene.btRestart);
+    {
+        Messages messages(t);
+        t.clock.schedule(700, [&] {
+            QTest::mousePress(&t->fmMain, Qt::LeftButton, {},
+                              scene.btExecScript.geometry().center());
+            QTest::mouseRelease(&t->fmMain, Qt::LeftButton, {},
+                                scene.btExecScript.geometry().center());
+        });
+        t.dismissEvery(9000);
+        t.click(scene.btExecScript);
+        t.dismissEvery(0);
+        QVERIFY(!t->state.ProgramFinished);
+        QCOMPARE(messages.texts, QStringList());
+    }
 }
 
 QTEST_MAIN(TestRunner)
