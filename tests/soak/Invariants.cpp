@@ -343,6 +343,12 @@ void checkControlPanel(app::Program& p, QStringList& broken) {
     expect(s.btExecScript, "btExecScript", commands);
     expect(s.btParams, "btParams", true);
     expect(s.btRestart, "btRestart", true);
+    // "Почати з початку" is bold exactly when a crate of the task is lost.
+    if (const bool lost = !p.world.LostBricks().empty(); s.btRestart.font().bold() != lost) {
+        broken << QStringLiteral("the restart button is %1 with %2 crate(s) lost")
+                      .arg(s.btRestart.font().bold() ? "bold" : "plain")
+                      .arg(p.world.LostBricks().size());
+    }
     if (s.btExecScript.caption() != QStringLiteral("Виконати програму")) {
         broken << QStringLiteral("with no run the Execute button reads \"%1\"")
                       .arg(s.btExecScript.caption());
