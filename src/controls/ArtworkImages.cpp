@@ -68,10 +68,16 @@ std::vector<QImage> drawAll(const std::vector<std::pair<const SpriteSpec*, bool>
 // stay as they are), so that painting copies its rows rather than blending each pixel and
 // the controls beneath it need not be painted at all.
 void markOpaque(QImage& image) {
-    const qsizetype words = image.sizeInBytes() / qsizetype{sizeof(QRgb)};
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) {
+        return;
+    }
+    // Every pixel's bits and-ed together, a loop the compiler turns into vector operations:
+    // one pass at a fraction of an instruction a pixel, where stopping at the first
+    // see-through pixel would test each one.
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-    if (image.format() == QImage::Format_ARGB32_Premultiplied &&
-        std::all_of(pixels, pixels + words, [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+    const QRgb all = std::accumulate(pixels, pixels + image.sizeInBytes() / qsizetype{sizeof(QRgb)},
+                                     ~QRgb{0}, std::bit_and<>());
+    if (qAlpha(all) == 255) {
         image.reinterpretAsFormat(QImage::Format_RGB32);
     }
 }

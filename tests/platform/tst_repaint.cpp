@@ -18,11 +18,13 @@ namespace {
 
 // Frames of 40 × 20 logical pixels at `ratio`, all grey; frame 1 has the device pixels of
 // `changed` red.
-AnimatedPicture twoFrames(qreal ratio, const QRegion& changed) {
+AnimatedPicture twoFrames(qreal ratio, const QRegion& changed,
+                          QImage::Format format = QImage::Format_ARGB32_Premultiplied,
+                          std::optional<QColor> transparentColor = std::nullopt) {
     const QSize pixels = (QSizeF(40, 20) * ratio).toSize();
     QList<AnimatedPicture::Frame> frames;
     for (int i = 0; i < 2; ++i) {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        QImage image(pixels, format);
         image.fill(Qt::gray);
         if (i == 1) {
             QPainter painter(&image);
@@ -31,7 +33,7 @@ AnimatedPicture twoFrames(qreal ratio, const QRegion& changed) {
             }
         }
         image.setDevicePixelRatio(ratio);
-        frames.append({image, 0, std::nullopt});
+        frames.append({image, 0, transparentColor});
     }
     return {frames, {40, 20}};
 }
@@ -51,6 +53,19 @@ protected:
     }
 };
 
+// A control that counts its paints.
+class Counting final : public platform::GraphicControl {
+public:
+    Counting(platform::ControlHost& host, QRect geometry) : GraphicControl(host) {
+        setGeometry(geometry);
+    }
+    void paint(QPainter& painter) override {
+        painter.fillRect(localRect(), Qt::blue);
+        ++paints;
+    }
+    int paints = 0;
+};
+
 // Lets the host paint what is pending.
 void paintPending(QWidget& host) {
     QCoreApplication::sendPostedEvents(&host, QEvent::UpdateRequest);
@@ -66,6 +81,8 @@ private slots:
     void framesDifferOnlyWhereTheirPixelsDo_data();
     void framesDifferOnlyWhereTheirPixelsDo();
     void aNewFrameRepaintsOnlyWhatChanged();
+    void nothingBeneathAnOpaquePictureIsPainted_data();
+    void nothingBeneathAnOpaquePictureIsPainted();
     void aPictureAtWholeDevicePixelsLooksAsScaled_data();
     void aPictureAtWholeDevicePixelsLooksAsScaled();
 };
@@ -126,6 +143,48 @@ void TestRepaint::aNewFrameRepaintsOnlyWhatChanged() {
     image.setCurrentFrame(0);
     paintPending(host);
     QCOMPARE(log.regions.last(), QRegion(30, 20, 80, 20));
+}
+
+void TestRepaint::nothingBeneathAnOpaquePictureIsPainted_data() {
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<bool>("withTransparentColour");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<int>("paintsBeneath");
+
+    QTest::newRow("no alpha channel") << QImage::Format_RGB32 << false << false << 0;
+    QTest::newRow("an alpha channel") << QImage::Format_ARGB32_Premultiplied << false << false << 1;
+    // The transparent colour fills the picture first.
+    QTest::newRow("filled with its transparent colour")
+        << QImage::Format_ARGB32_Premultiplied << true << false << 0;
+    QTest::newRow("see-through control")
+        << QImage::Format_ARGB32_Premultiplied << true << true << 1;
+}
+
+void TestRepaint::nothingBeneathAnOpaquePictureIsPainted() {
+    QFETCH(QImage::Format, format);
+    QFETCH(bool, withTransparentColour);
+    QFETCH(bool, transparent);
+    QFETCH(int, paintsBeneath);
+    platform::ControlHost host;
+    host.resize(100, 60);
+    Counting beneath(host, {0, 0, 100, 60});
+    platform::ImageControl image(host);
+    image.setAutoSize(true);
+    image.setPicture(
+        twoFrames(1.0, QRegion(0, 0, 40, 20), format,
+                  withTransparentColour ? std::optional(QColor(Qt::black)) : std::nullopt));
+    image.setTransparent(transparent);
+    image.move(10, 10);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    paintPending(host);
+    beneath.paints = 0;
+
+    image.setCurrentFrame(1);
+    paintPending(host);
+    QCOMPARE(beneath.paints, paintsBeneath);
+    // What shows is the picture's red wherever it lies.
+    QCOMPARE(host.grab().toImage().pixelColor(30, 20), QColor(Qt::red));
 }
 
 void TestRepaint::aPictureAtWholeDevicePixelsLooksAsScaled_data() {
