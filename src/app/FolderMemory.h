@@ -17,7 +17,7 @@ public:
     void remember(const QString& folder) const;
 
     // A larger file is not one the game wrote.
-    static constexpr qsizetype kMaxBytes = 16 * 1024;
+    static constexpr qsizetype kMaxBytes = qsizetype{16} * 1024;
 
 private:
     QString path_;

@@ -60,6 +60,9 @@ void remove(std::vector<int>& down, int code) {
 
 InputWait::InputWait(EventLoop& loop) : loop_(loop) {
     QCoreApplication::instance()->installEventFilter(this);
+    letGoEnds_.setSingleShot(true);
+    letGoEnds_.setInterval(0);
+    connect(&letGoEnds_, &QTimer::timeout, this, [this] { letGo_ = false; });
 }
 
 InputWait::~InputWait() = default;
@@ -183,8 +186,7 @@ void InputWait::follow(const QEvent& event, bool endedTheWait) {
     if (ending_.empty()) {
         // The last release ends the input; what it does is still part of it.
         letGo_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { letGo_ = false; }, Qt::QueuedConnection);
+        letGoEnds_.start();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,7 @@ private:
     std::vector<int> ending_;
     // Its last release is being handled; cleared once the event loop moves on.
     bool letGo_ = false;
+    QTimer letGoEnds_;
 };
 
 } // namespace platform
