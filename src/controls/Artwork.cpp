@@ -46,7 +46,9 @@ public:
         : images_(std::move(images)), first_(first) {}
 
     const QImage& image(int frame) override { return images_->image(first_ + frame); }
-    bool isFetched(int frame) const override { return images_->isFetched(first_ + frame); }
+    [[nodiscard]] bool isFetched(int frame) const override {
+        return images_->isFetched(first_ + frame);
+    }
 
 private:
     std::shared_ptr<ArtworkImages> images_;

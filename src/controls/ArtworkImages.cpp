@@ -173,6 +173,7 @@ const QImage& ArtworkImages::image(qsizetype index) {
 
 void ArtworkImages::drawAndKeep(const std::vector<const Drawing*>& drawings) {
     std::vector<std::pair<const SpriteSpec*, bool>> what;
+    what.reserve(drawings.size());
     for (const Drawing* drawing : drawings) {
         what.emplace_back(drawing->spec, drawing->whole);
     }

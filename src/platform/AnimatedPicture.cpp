@@ -15,7 +15,7 @@ public:
     explicit FramesAtHand(QList<QImage> images) : images_(std::move(images)) {}
 
     const QImage& image(int frame) override { return images_.at(frame); }
-    bool isFetched(int /*frame*/) const override { return true; }
+    [[nodiscard]] bool isFetched(int /*frame*/) const override { return true; }
 
 private:
     QList<QImage> images_;
