@@ -1,6 +1,7 @@
 #include "model/Commands.h"
 #include "platform/AccessibilityNotice.h"
 #include "script/ScriptList.h"
+#include "script/ScriptStore.h"
 #include "script/TfmScript.h"
 #include "support/TestProgram.h"
 
@@ -73,6 +74,7 @@ private slots:
     void disabledButtonsSayAndDoNothing();
     void theBalloonIsAnnounced();
     void theBalloonShowsWithItsNewText();
+    void aVoyageStartedDuringARunIsAnnouncedOnce();
     void theProgramLinesAreListed();
 };
 
@@ -222,6 +224,56 @@ void TestAccessibility::theBalloonIsAnnounced() {
 
     t->balloon.HideBalloon();
     QVERIFY(t->fmMain.scene.LblMessage.accessibleInterface()->state().invisible);
+}
+
+// The bollard pulled during a run, once every crate is aboard: the ship sails then, and its
+// message is told once; the run's own end judges nothing more.
+void TestAccessibility::aVoyageStartedDuringARunIsAnnouncedOnce() {
+    using namespace model; // NOLINT(google-build-using-namespace)
+    TestProgram t;
+    auto& scene = t->fmMain.scene;
+    t.layOut({std::vector<int>{3, 3}, {}, {}});
+    auto& store = t->fmScript->store();
+    store.ResetScript();
+    for (const auto& [code, arg] : std::vector<std::pair<int, int>>{{cmdDown, 0},
+                                                                    {cmdGrab, 0},
+                                                                    {cmdUp, 0},
+                                                                    {cmdRight, 4},
+                                                                    {cmdDown, 0},
+                                                                    {cmdRelease, 0},
+                                                                    {cmdUp, 0},
+                                                                    {cmdLeft, 4},
+                                                                    {cmdDown, 0},
+                                                                    {cmdGrab, 0},
+                                                                    {cmdUp, 0},
+                                                                    {cmdRight, 9},
+                                                                    {cmdDown, 0},
+                                                                    {cmdRelease, 0},
+                                                                    {cmdUp, 0},
+                                                                    {cmdLeft, 9},
+                                                                    {cmdRight, 9}}) {
+        store.InsertEntry(static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(arg));
+    }
+    bool pulled = false;
+    platform::PeriodicTimer pupil(t.clock, 20, [&] {
+        if (!pulled && t->state.Running && t->world.AllLoaded() && !t->world.HookLowered()) {
+            pulled = true;
+            t.holdLater(0, TestProgram::hotSpot(scene.ImgSnubber), 80);
+        }
+    });
+    pupil.setEnabled(true);
+    notices.clear();
+    t.dismissEvery(30000);
+    t.click(scene.btExecScript);
+    t.dismissEvery(0);
+
+    QVERIFY(pulled);
+    QVERIFY(t->state.ProgramFinished);
+    const auto told = std::count_if(notices.begin(), notices.end(), [](const Notice& n) {
+        return n.type == QAccessible::Alert &&
+               n.name == QStringLiteral("Вітаю!\nКорабель вирушив з порту.");
+    });
+    QCOMPARE(told, 1);
 }
 
 // Found over AT-SPI: the balloon said it was shown while it still held the previous text.
