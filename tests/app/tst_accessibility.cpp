@@ -3,6 +3,7 @@
 #include "script/ScriptList.h"
 #include "script/ScriptStore.h"
 #include "script/TfmScript.h"
+#include "support/ProgramLines.h"
 #include "support/TestProgram.h"
 
 #include <QAccessible>
@@ -233,27 +234,8 @@ void TestAccessibility::aVoyageStartedDuringARunIsAnnouncedOnce() {
     TestProgram t;
     auto& scene = t->fmMain.scene;
     t.layOut({std::vector<int>{3, 3}, {}, {}});
-    auto& store = t->fmScript->store();
-    store.ResetScript();
-    for (const auto& [code, arg] : std::vector<std::pair<int, int>>{{cmdDown, 0},
-                                                                    {cmdGrab, 0},
-                                                                    {cmdUp, 0},
-                                                                    {cmdRight, 4},
-                                                                    {cmdDown, 0},
-                                                                    {cmdRelease, 0},
-                                                                    {cmdUp, 0},
-                                                                    {cmdLeft, 4},
-                                                                    {cmdDown, 0},
-                                                                    {cmdGrab, 0},
-                                                                    {cmdUp, 0},
-                                                                    {cmdRight, 9},
-                                                                    {cmdDown, 0},
-                                                                    {cmdRelease, 0},
-                                                                    {cmdUp, 0},
-                                                                    {cmdLeft, 9},
-                                                                    {cmdRight, 9}}) {
-        store.InsertEntry(static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(arg));
-    }
+    // Both crates aboard, then the crane travels on while the pupil pulls the bollard.
+    setProgram(t, carryLines(1, 5) + carryLines(1, 10) + QList<TCommand>{{cmdRight, 9}});
     bool pulled = false;
     platform::PeriodicTimer pupil(t.clock, 20, [&] {
         if (!pulled && t->state.Running && t->world.AllLoaded() && !t->world.HookLowered()) {

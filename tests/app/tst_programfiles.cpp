@@ -7,6 +7,7 @@
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
 #include "support/FifoRescue.h"
+#include "support/ProgramLines.h"
 #include "support/TestProgram.h"
 
 #include <QDir>
@@ -75,15 +76,6 @@ programfile::ProgramFile readBack(const QString& path) {
 
 void clickButton(QToolButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
-
-// The body of a program, recorded through the store as the buttons would.
-void program(TestProgram& t, const QList<TCommand>& body) {
-    auto& store = t->fmScript->store();
-    store.ResetScript();
-    for (const TCommand& line : body) {
-        store.InsertEntry(line.Code, line.Arg);
-    }
 }
 
 // What a pupil does when a message comes up: once, `delay` after it shows.
@@ -402,24 +394,10 @@ void TestProgramFiles::aShortcutOrButtonThatClosesAMessageOnlyClosesIt() {
         clickButton(t->fmScript->btSaveScript);
     } else {
         if (message.startsWith(QStringLiteral("Програма містить"))) {
-            program(t, {{cmdUp, 0}});
+            setProgram(t, {{cmdUp, 0}});
         } else if (message.startsWith(QStringLiteral("Корабель"))) {
             // Both crates into the left hold.
-            program(t, {{cmdDown, 0},
-                        {cmdGrab, 0},
-                        {cmdUp, 0},
-                        {cmdRight, 4},
-                        {cmdDown, 0},
-                        {cmdRelease, 0},
-                        {cmdUp, 0},
-                        {cmdLeft, 4},
-                        {cmdDown, 0},
-                        {cmdGrab, 0},
-                        {cmdUp, 0},
-                        {cmdRight, 5},
-                        {cmdDown, 0},
-                        {cmdRelease, 0},
-                        {cmdUp, 0}});
+            setProgram(t, carryLines(1, 5) + carryLines(1, 6));
         }
         t.click(scene.btExecScript);
     }

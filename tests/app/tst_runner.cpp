@@ -2,6 +2,7 @@
 #include "script/ScriptList.h"
 #include "script/ScriptStore.h"
 #include "script/TfmScript.h"
+#include "support/ProgramLines.h"
 #include "support/TestProgram.h"
 
 #include <QTest>
@@ -11,24 +12,6 @@ using namespace model;
 namespace {
 
 using Lines = QList<TCommand>;
-
-// The body of a program, recorded through the store as the buttons would.
-void program(TestProgram& t, const Lines& body) {
-    auto& store = t->fmScript->store();
-    store.ResetScript();
-    for (const TCommand& line : body) {
-        store.InsertEntry(line.Code, line.Arg);
-    }
-}
-
-// Carries the top brick of `from` into column `to`, the crane starting and ending over `from`.
-Lines carry(int from, int to) {
-    const auto there = static_cast<std::uint8_t>(to > from ? cmdRight : cmdLeft);
-    const auto back = static_cast<std::uint8_t>(to > from ? cmdLeft : cmdRight);
-    const auto distance = static_cast<std::uint8_t>(std::abs(to - from));
-    return {{cmdDown, 0}, {cmdGrab, 0},    {cmdUp, 0}, {there, distance},
-            {cmdDown, 0}, {cmdRelease, 0}, {cmdUp, 0}, {back, distance}};
-}
 
 // Messages shown during a run, in order, each answered by a right click.
 struct Messages {
@@ -66,7 +49,7 @@ private slots:
 void TestRunner::solvingProgramSailsTheShip() {
     TestProgram t;
     t.layOut({std::vector<int>{3, 3}, {}, {}});
-    program(t, carry(1, 5) + carry(1, 10));
+    setProgram(t, carryLines(1, 5) + carryLines(1, 10));
     Messages messages(t);
     auto& scene = t->fmMain.scene;
     QList<int> running;
@@ -93,7 +76,7 @@ void TestRunner::solvingProgramSailsTheShip() {
 void TestRunner::unevenLoadingCapsizes() {
     TestProgram t;
     t.layOut({std::vector<int>{3, 4}, {}, {}});
-    program(t, carry(1, 5) + carry(1, 10));
+    setProgram(t, carryLines(1, 5) + carryLines(1, 10));
     Messages messages(t);
     t.dismissEvery(20000);
     t.click(t->fmMain.scene.btExecScript);
@@ -107,7 +90,7 @@ void TestRunner::unevenLoadingCapsizes() {
 void TestRunner::cargoLeftOnTheQuay() {
     TestProgram t;
     t.layOut({std::vector<int>{3, 3}, {}, {}});
-    program(t, carry(1, 5));
+    setProgram(t, carryLines(1, 5));
     Messages messages(t);
     t.dismissEvery(9000);
     t.click(t->fmMain.scene.btExecScript);
@@ -123,10 +106,10 @@ void TestRunner::faultyProgramIsJudgedFaultyAndWaitsTwice() {
     t.layOut({std::vector<int>{3}, {}, {3}});
     // Grab at the empty middle pile, then carry on and load everything evenly.
     Lines body{{cmdRight, 1}, {cmdDown, 0}, {cmdGrab, 0}, {cmdUp, 0}, {cmdLeft, 1}};
-    body += carry(1, 5);
+    body += carryLines(1, 5);
     body += {{cmdRight, 2}};
-    body += carry(3, 10);
-    program(t, body);
+    body += carryLines(3, 10);
+    setProgram(t, body);
     Messages messages(t);
     // Answer each message a moment after it appears; after the verdict's, note the time.
     std::uint32_t verdictAnswered = 0;
@@ -159,7 +142,7 @@ void TestRunner::faultyProgramIsJudgedFaultyAndWaitsTwice() {
 void TestRunner::stopRequestLetsTheMoveFinish() {
     TestProgram t;
     t.layOut({std::vector<int>{3}, {}, {}});
-    program(t, {{cmdRight, 10}, {cmdDown, 0}});
+    setProgram(t, {{cmdRight, 10}, {cmdDown, 0}});
     auto& button = t->fmMain.scene.btExecScript;
     QString caption;
     int positionAtStop = 0;
@@ -195,7 +178,7 @@ void TestRunner::bareSkeletonIsRefused() {
 
 void TestRunner::executeDuringAnActionDoesNothing() {
     TestProgram t;
-    program(t, {{cmdDown, 0}});
+    setProgram(t, {{cmdDown, 0}});
     t.clock.schedule(30, [&t] { t.click(t->fmMain.scene.btExecScript); });
     t->crane.DoCommand(cmdRight, 5);
     QVERIFY(!t->world.HookLowered());
@@ -209,7 +192,7 @@ void TestRunner::aSecondRunIsJudgedAfresh() {
     TestProgram t;
     auto& scene = t->fmMain.scene;
     t.layOut({std::vector<int>{3, 3}, {}, {}});
-    program(t, carry(1, 5) + carry(1, 10));
+    setProgram(t, carryLines(1, 5) + carryLines(1, 10));
     t.key(Qt::Key_Down); // the program's own "Опустити" is refused
     {
         Messages messages(t);
@@ -228,7 +211,7 @@ void TestRunner::aSecondRunIsJudgedAfresh() {
     }
 
     t.click(scene.ImgRing); // a new task, and a program that loads one crate of it
-    program(t, carry(1, 5));
+    setProgram(t, carryLines(1, 5));
     {
         Messages messages(t);
         t.dismissEvery(9000);
