@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Програма містить логічні помилки!</source>
-        <extracomment>Balloon: the run stopped at a command the crane could not carry out.</extracomment>
+        <extracomment>Balloon at the end of a run in which the crane could not carry out a command (the run went on after it).</extracomment>
         <translation>The program has mistakes in it!</translation>
     </message>
     <message>
@@ -511,16 +511,6 @@ can weigh at most</translation>
         <source>Закрити</source>
         <extracomment>Tooltip of the window&apos;s close button.</extracomment>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Причепити</source>
-        <extracomment>Button of 113 px until the game labels it with the command&apos;s word.</extracomment>
-        <translation>Hook</translation>
-    </message>
-    <message>
-        <source>Відчепити</source>
-        <extracomment>Button of 113 px until the game labels it with the command&apos;s word.</extracomment>
-        <translation>Unhook</translation>
     </message>
     <message>
         <source>Рушати</source>

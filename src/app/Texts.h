@@ -45,7 +45,8 @@ inline QString emptyProgram() {
     return QCoreApplication::translate("Game", "Програма не містить\rжодної команди!");
 }
 inline QString programFaulted() {
-    //: Balloon: the run stopped at a command the crane could not carry out.
+    //: Balloon at the end of a run in which the crane could not carry out a command (the run
+    //: went on after it).
     return QCoreApplication::translate("Game", "Програма містить логічні помилки!");
 }
 // The note shown while the crane buttons record program lines.

@@ -85,13 +85,10 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
         std::pair{&btCmdHook, QRect(296, 528, 113, 29)},
         std::pair{&btCmdUnhook, QRect(296, 560, 113, 29)},
     };
-    const std::array initialCaptions{
-        QCoreApplication::translate("Commands", "Опустити"),
-        QCoreApplication::translate("Commands", "Підняти"),
-        //: Button of 113 px until the game labels it with the command's word.
-        QCoreApplication::translate("Scene", "Причепити"),
-        //: Button of 113 px until the game labels it with the command's word.
-        QCoreApplication::translate("Scene", "Відчепити")};
+    // The game labels these with the commands' words before the window shows, so the first
+    // captions are never seen, nor translated.
+    const std::array initialCaptions{QStringLiteral("Опустити"), QStringLiteral("Підняти"),
+                                     QStringLiteral("Причепити"), QStringLiteral("Відчепити")};
     for (std::size_t code = 0; code < commandButtons.size(); ++code) {
         auto& [button, geometry] = commandButtons[code];
         placeButton(*button, geometry, initialCaptions[code]);

@@ -118,8 +118,6 @@ void TestLettering::captionsFitTheirButtons_data() {
             {"btCmdUp", words[model::cmdUp], false},
             {"btCmdHook", words[model::cmdGrab], false},
             {"btCmdUnhook", words[model::cmdRelease], false},
-            {"btCmdHook", QCoreApplication::translate("Scene", "Причепити"), false},
-            {"btCmdUnhook", QCoreApplication::translate("Scene", "Відчепити"), false},
             {"btCmdRight", words[model::cmdRight] + QStringLiteral("14"), false},
             {"btCmdLeft", QStringLiteral("   ") + words[model::cmdLeft] + QStringLiteral("14"),
              false},
