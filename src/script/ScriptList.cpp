@@ -22,12 +22,12 @@ void ScriptList::setItemHeight(int height) {
     update();
 }
 
-void ScriptList::addItem(const QString& text) {
-    insertItem(count(), text);
+void ScriptList::addItem() {
+    insertItem(count());
 }
 
-void ScriptList::insertItem(int index, const QString& text) {
-    items_.insert(index, text);
+void ScriptList::insertItem(int index) {
+    ++count_;
     if (itemIndex_ >= index) {
         ++itemIndex_;
     }
@@ -36,7 +36,7 @@ void ScriptList::insertItem(int index, const QString& text) {
 }
 
 void ScriptList::removeItem(int index) {
-    items_.removeAt(index);
+    --count_;
     if (itemIndex_ == index) {
         itemIndex_ = -1;
     } else if (itemIndex_ > index) {
@@ -47,7 +47,7 @@ void ScriptList::removeItem(int index) {
 }
 
 void ScriptList::clear() {
-    items_.clear();
+    count_ = 0;
     itemIndex_ = -1;
     update();
     notifyLinesChanged();

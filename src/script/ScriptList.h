@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 #include <QWidget>
 
 namespace script {
@@ -30,10 +30,11 @@ public:
     [[nodiscard]] int itemHeight() const { return itemHeight_; }
     void setItemHeight(int height);
 
-    [[nodiscard]] int count() const { return static_cast<int>(items_.size()); }
-    [[nodiscard]] const QStringList& items() const { return items_; }
-    void addItem(const QString& text);
-    void insertItem(int index, const QString& text);
+    // The items are the owner's lines: the list keeps only how many there are, and asks the
+    // delegate what each reads.
+    [[nodiscard]] int count() const { return count_; }
+    void addItem();
+    void insertItem(int index);
     void removeItem(int index);
     void clear();
 
@@ -71,7 +72,7 @@ private:
     void notifyLinesChanged();
 
     ScriptListDelegate& delegate_;
-    QStringList items_;
+    int count_ = 0;
     int itemHeight_ = 16;
     int itemIndex_ = -1;
 };

@@ -42,7 +42,7 @@ void ScriptStore::InsertEntry(std::uint8_t code, std::uint8_t arg) {
 
     Script.insert(Script.begin() + p, model::TCommand{code, arg});
     view_.growForInsertion();
-    list.insertItem(p, commandName(code));
+    list.insertItem(p);
     view_.ShowLine(p);
     ScriptChanged();
 }
@@ -74,8 +74,8 @@ void ScriptStore::ResetScript() {
     ResetStore();
     ScriptList& list = view_.list();
     list.clear();
-    for (const model::TCommand& entry : Script) {
-        list.addItem(commandName(entry.Code));
+    for (std::size_t i = 0; i < Script.size(); ++i) {
+        list.addItem();
     }
     view_.ShowLine(1);
     ScriptChanged();
@@ -85,7 +85,7 @@ void ScriptStore::RebuildList() {
     ScriptList& list = view_.list();
     list.clear();
     for (int i = 0; i < count(); ++i) {
-        list.addItem(EntryText(i));
+        list.addItem();
     }
     ScriptChanged();
 }

@@ -34,6 +34,15 @@ bool hasCyrillic(const QString& text) {
                        [](QChar c) { return c.unicode() >= 0x400 && c.unicode() <= 0x4ff; });
 }
 
+// The notepad's lines as the list shows them.
+QStringList linesOf(const script::ScriptList& list) {
+    QStringList lines;
+    for (int i = 0; i < list.count(); ++i) {
+        lines << list.itemText(i);
+    }
+    return lines;
+}
+
 void walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit) {
     visit(root);
     for (int i = 0; i < root->childCount(); ++i) {
@@ -65,7 +74,7 @@ QStringList shownTexts(app::Program& program) {
             } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
                 texts << button->text();
             } else if (const auto* list = qobject_cast<const script::ScriptList*>(widget)) {
-                texts << list->items();
+                texts << linesOf(*list);
             }
         }
         walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* item) {
@@ -292,7 +301,7 @@ void TestTranslation::programFilesAreWrittenInTheWordsShown() {
     QVERIFY(!t->balloon.isShown());
     QCOMPARE(quayWeights(t->world),
              (std::array<std::vector<int>, 3>{std::vector<int>{3, 1}, {2}, {2}}));
-    QCOMPARE(t->fmScript->lbScript->items(),
+    QCOMPARE(linesOf(*t->fmScript->lbScript),
              (QStringList{"Program:", "begin", "Right by 2", "Raise", "end"}));
 }
 

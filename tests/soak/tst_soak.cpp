@@ -151,10 +151,9 @@ const std::array kBreakages{
                                                       {model::cmdBegin, 0},
                                                       {model::cmdEnd, 0}});
              }},
-    Breakage{
-        "the script list out of step with the store", Moment::InsideAction,
-        "the script list shows 4 lines for 3 in the store",
-        [](TestProgram& t, auto&) { t->fmScript->lbScript->addItem(QStringLiteral("Опустити")); }},
+    Breakage{"the script list out of step with the store", Moment::InsideAction,
+             "the script list shows 4 lines for 3 in the store",
+             [](TestProgram& t, auto&) { t->fmScript->lbScript->addItem(); }},
     Breakage{"a closing program owes only the guards' work", Moment::AtTop, "",
              [](TestProgram& t, auto&) {
                  t->fmMain.close();
