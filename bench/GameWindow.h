@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Subject.h"
-#include "app/Program.h"
+#include "app/wiring/Program.h"
 #include "platform/RealClock.h"
 
 #include <QTemporaryDir>

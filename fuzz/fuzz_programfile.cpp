@@ -40,10 +40,10 @@ bool isLayable(const model::TTask& task) {
         total += weight;
     }
     const auto count = static_cast<std::int32_t>(weights.size());
-    return count == task.BrickCount && count >= kMinCrates && count <= kMaxCrates &&
+    return count == task.BrickCount() && count >= kMinCrates && count <= kMaxCrates &&
            std::all_of(weights.begin(), weights.end(),
                        [](std::int32_t weight) { return weight >= kMinCrateWeight; }) &&
-           total <= kMaxTotalWeight && total == 2 * std::int64_t{task.SideWeight} &&
+           total <= kMaxTotalWeight && total == 2 * std::int64_t{task.SideWeight()} &&
            hasEqualSplit(weights);
 }
 
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!file.task || isLayable(*file.task));
 
     // Written back, it reads back the same.
-    const model::TTask task = file.task.value_or(model::TTask{2, 3, {{{1, 1}, {2}, {}}}});
+    const model::TTask task = file.task.value_or(model::TTask{{{{1, 1}, {2}, {}}}});
     const ReadResult again = readProgram(writeProgram(file.program, task));
     require(std::holds_alternative<ProgramFile>(again));
     require(std::get<ProgramFile>(again) == ProgramFile{file.program, task});

@@ -93,7 +93,6 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
         auto& [button, geometry] = commandButtons[code];
         placeButton(*button, geometry, initialCaptions[code]);
         styleButton(*button, khaki, brownPen, 30, 30, shadowGrey);
-        button->setTag(static_cast<int>(code));
     }
 
     // The moves' words as the notepad writes them; the left one leaves room for its arrow.
@@ -105,7 +104,6 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
     for (TMySpeedButton* move : {&btCmdRight, &btCmdLeft}) {
         styleButton(*move, khaki, brownPen, 30, 30, shadowGrey);
         move->SetGlyph(artwork.strip(Sprite::GlyphArrow), 4);
-        move->setTag(1);
     }
 
     const std::array steps{
@@ -172,7 +170,6 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
                 //: Button of 122 px, bold while crates are missing from the scene.
                 QCoreApplication::translate("Scene", "Почати з початку"));
     styleButton(btRestart, plainGrey, QPen(Qt::black, 1), 0, 0, shadowGrey);
-    btRestart.setTag(0);
     placeButton(btParams, {15, 528, 122, 29},
                 //: Button of 122 px that shows the parameters panel.
                 QCoreApplication::translate("Scene", "Параметри . . ."));
@@ -181,43 +178,6 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
     btParams.setAllowAllUp(true);
 
     describeForScreenReaders(*this);
-}
-
-} // namespace controls
-
-namespace controls {
-
-std::vector<Scene::Element> Scene::elements() {
-    return {
-        {"ImgBk", &ImgBk},
-        {"ImgRing", &ImgRing},
-        {"ImgBoat", &ImgBoat},
-        {"ImgHook", &ImgHook},
-        {"ImgCarriage", &ImgCarriage},
-        {"btMode", &btMode},
-        {"btExecScript", &btExecScript},
-        {"btCmdDown", &btCmdDown},
-        {"btCmdUp", &btCmdUp},
-        {"btCmdHook", &btCmdHook},
-        {"btCmdUnhook", &btCmdUnhook},
-        {"btCmdRight", &btCmdRight},
-        {"btCmdLeft", &btCmdLeft},
-        {"btIncRStep", &btIncRStep},
-        {"btDecRStep", &btDecRStep},
-        {"btIncLStep", &btIncLStep},
-        {"btDecLStep", &btDecLStep},
-        {"ImgWaves", &ImgWaves},
-        {"ImgSnubber", &ImgSnubber},
-        {"ImgTube", &ImgTube},
-        {"ImgScriptEdgeL", &ImgScriptEdgeL},
-        {"ImgSplash", &ImgSplash},
-        {"ImgBrick", &ImgBrick},
-        {"ImgMessage", &ImgMessage},
-        {"LblMessage", &LblMessage},
-        {"lblWeight", &lblWeight},
-        {"btRestart", &btRestart},
-        {"btParams", &btParams},
-    };
 }
 
 } // namespace controls

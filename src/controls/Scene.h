@@ -18,13 +18,6 @@ class Artwork;
 struct Scene {
     Scene(platform::ControlHost& host, const Artwork& artwork);
 
-    struct Element {
-        const char* name;
-        platform::GraphicControl* control;
-    };
-    // The windowless elements by name, in the order of creation.
-    [[nodiscard]] std::vector<Element> elements();
-
     platform::ControlHost& host;
 
     platform::ImageControl ImgBk{host};

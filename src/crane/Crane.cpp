@@ -10,15 +10,29 @@
 #include "model/Columns.h"
 #include "model/Commands.h"
 #include "model/GameState.h"
-#include "model/Refusal.h"
 #include "model/World.h"
 #include "platform/SilentAbort.h"
+#include "rules/Refusal.h"
 
 namespace crane {
 
 using harbour::Harbour;
 
 void Crane::DoCommand(int code, int arg) {
+    asAction([this, code, arg] {
+        succeeded_ = true;
+        dispatch(code & 0xFF, arg);
+        if (succeeded_) {
+            p_.reports.sceneTouched();
+        }
+    });
+}
+
+void Crane::Pause(int ms) {
+    asAction([this, ms] { p_.motion.Pause(ms); });
+}
+
+template <typename Body> void Crane::asAction(Body&& body) {
     if (p_.state.BusyDepth > 0) {
         return;
     }
@@ -26,11 +40,7 @@ void Crane::DoCommand(int code, int arg) {
         // The whole command is one action: a restart or new task asked for during it (also
         // while its error message waits) is carried out as it ends, however it ends.
         const model::BusyScope busy(p_.state);
-        succeeded_ = true;
-        dispatch(code & 0xFF, arg);
-        if (succeeded_) {
-            p_.reports.sceneTouched();
-        }
+        body();
     } catch (const platform::SilentAbort&) {
         if (p_.motion.closing()) {
             throw;
@@ -40,8 +50,8 @@ void Crane::DoCommand(int code, int arg) {
 }
 
 void Crane::dispatch(int code, int arg) {
-    const model::Refusal refusal = model::refusalOf(p_.world.situation(), code, arg);
-    if (refusal != model::Refusal::None) {
+    const rules::Refusal refusal = rules::refusalOf(p_.world.situation(), code, arg);
+    if (refusal != rules::Refusal::None) {
         ReportCommandError(texts::refusal(refusal));
         return;
     }
@@ -64,15 +74,8 @@ void Crane::dispatch(int code, int arg) {
     case model::cmdLeft:
         MoveCrane(-arg);
         break;
-    case model::cmdHeader:
-    case model::cmdBegin:
-        succeeded_ = false;
-        p_.motion.Pause(500);
-        break;
-    case model::cmdEnd:
-        p_.state.ProgramFinished = true;
-        break;
     default:
+        succeeded_ = false; // not a crane command: nothing on the scene changes
         break;
     }
 }
@@ -116,9 +119,6 @@ void Crane::RaiseHook() {
 }
 
 void Crane::GrabBrick() {
-    if (model::refusalOf(p_.world.situation(), model::cmdGrab, 0) != model::Refusal::None) {
-        return;
-    }
     p_.hook.AnimateGrip(true);
     if (!model::isQuay(p_.world.CranePos()) && !p_.state.InPort) {
         return; // the ship set off meanwhile, and the crate went with it

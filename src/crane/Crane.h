@@ -38,10 +38,14 @@ public:
     };
     explicit Crane(const Parts& parts) : p_(parts) {}
 
-    // Does nothing while another action is under way.
+    // Does nothing while another action is under way; the fixed lines of a program are
+    // not the crane's and change nothing.
     void DoCommand(int code, int arg);
+    // A paced wait that is an action of its own, as a command is.
+    void Pause(int ms);
 
 private:
+    template <typename Body> void asAction(Body&& body);
     void dispatch(int code, int arg);
     void ReportCommandError(const QString& text);
     void MoveCrane(int n);

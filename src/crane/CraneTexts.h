@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Refusal.h"
+#include "rules/Refusal.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -10,30 +10,30 @@
 namespace crane::texts {
 
 // The refusal of a command the crane cannot carry out, with its reason.
-inline QString refusal(model::Refusal refusal) {
+inline QString refusal(rules::Refusal refusal) {
     QString reason;
     switch (refusal) {
-    case model::Refusal::Lower:
+    case rules::Refusal::Lower:
         //: Balloon, second line after "Помилка!": the hook cannot go down.
         reason = QCoreApplication::translate("Crane", "Неможливо опустити.");
         break;
-    case model::Refusal::Raise:
+    case rules::Refusal::Raise:
         //: Balloon, second line: the hook cannot go up.
         reason = QCoreApplication::translate("Crane", "Неможливо підняти.");
         break;
-    case model::Refusal::Grab:
+    case rules::Refusal::Grab:
         //: Balloon, second line: the hook cannot take a crate.
         reason = QCoreApplication::translate("Crane", "Неможливо захопити.");
         break;
-    case model::Refusal::Release:
+    case rules::Refusal::Release:
         //: Balloon, second line: the hook cannot let its crate go.
         reason = QCoreApplication::translate("Crane", "Неможливо відпустити.");
         break;
-    case model::Refusal::Move:
+    case rules::Refusal::Move:
         //: Balloon, second line: the crane cannot travel.
         reason = QCoreApplication::translate("Crane", "Неможливо пересунути.");
         break;
-    case model::Refusal::None:
+    case rules::Refusal::None:
         break;
     }
     //: Balloon, first line of a refusal; keep the blank before the break.

@@ -5,6 +5,7 @@
 #include "controls/Scene.h"
 #include "harbour/Harbour.h"
 #include "model/GameState.h"
+#include "rules/Timings.h"
 
 namespace crane {
 
@@ -34,7 +35,7 @@ void Hook::TravelHook(int direction, int x, int y) {
         }
         FollowHook();
         carryBrick();
-        p_.motion.Pause(50);
+        p_.motion.Pause(rules::timings::kHookStep);
     }
     // The last step may overshoot; the snap comes before anything is painted.
     hook.move(x, y);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "harbour/Harbour.h"
+
 namespace model {
 struct GameState;
 class World;
@@ -7,10 +9,6 @@ class World;
 namespace controls {
 struct Scene;
 }
-namespace harbour {
-class Harbour;
-struct RecordedPlaces;
-} // namespace harbour
 
 namespace crane {
 
@@ -33,7 +31,7 @@ public:
 
     static constexpr int kStep = 15;
     // Where a carried brick hangs below the hook's top-left corner.
-    static constexpr int kCarryX = 26;
+    static constexpr int kCarryX = harbour::Harbour::kCrateInset;
     static constexpr int kCarryY = 45;
 
     // The hook shows its jaws closed (its last frame) rather than open (frame 0).

@@ -11,6 +11,7 @@
 #include "model/World.h"
 #include "platform/HintSwitch.h"
 #include "platform/PeriodicTimer.h"
+#include "rules/Timings.h"
 
 #include <QScopeGuard>
 
@@ -26,13 +27,13 @@ void Mishaps::DropIntoSea(int dx, int dy) {
     while (brick.top() + brick.height() < seaBottom) {
         brick.move(brick.left() + dx, brick.top() + dy);
         dy += 2;
-        p_.motion.Pause(20);
+        p_.motion.Pause(rules::timings::kFallStep);
     }
 
     scene.ImgSplash.setLeft(brick.left() - 82);
     brick.hide();
     PlaySplash();
-    p_.motion.Pause(100);
+    p_.motion.Pause(rules::timings::kAfterImpact);
 
     auto& floating = scene.ImgBrick;
     const auto backToCrate = qScopeGuard([&floating] {
@@ -69,13 +70,13 @@ void Mishaps::DropIntoFunnel() {
     while (brick.top() < tube.top()) {
         v += 2;
         brick.setTop(brick.top() + v);
-        p_.motion.Pause(20);
+        p_.motion.Pause(rules::timings::kFallStep);
     }
     brick.hide();
     {
         const auto atRest = qScopeGuard([&tube] { controls::SetFrame(tube, 0); });
         p_.motion.ShowFrameThenPlay(tube, 1, controls::frLast, pdToward);
-        p_.motion.Pause(100);
+        p_.motion.Pause(rules::timings::kAfterImpact);
     }
     brick.show();
     const int side = 2 * p_.random.below(2) - 1;
@@ -101,7 +102,7 @@ void Mishaps::Capsize() {
         scene.ImgTube.setTop(scene.ImgBoat.top() + p_.places.FunnelOffsetY);
         p_.harbour.LayoutBricks();
         // A restart or new task asked for meanwhile ends the voyage here.
-        p_.motion.Pause(50);
+        p_.motion.Pause(rules::timings::kVoyageStep);
     }
     p_.reports.voyageEnded(texts::capsized());
 }
@@ -120,7 +121,7 @@ void Mishaps::SailAway() {
         scene.ImgWaves.setLeft(scene.ImgBoat.left());
         p_.harbour.ShiftBricks(5, 0);
         // A restart or new task asked for meanwhile ends the voyage here.
-        p_.motion.Pause(50);
+        p_.motion.Pause(rules::timings::kVoyageStep);
     }
     p_.reports.voyageEnded(texts::sailedAway());
     p_.ringBlinkTimer.setEnabled(true);

@@ -60,7 +60,7 @@ void Harbour::CopyPictureToBitmap(QImage& bitmap, const platform::ImageControl& 
 }
 
 std::unique_ptr<TBrick> Harbour::newBrick(int weight) const {
-    auto brick = std::make_unique<TBrick>(scene_.host, static_cast<std::uint8_t>(weight & 0xFF));
+    auto brick = std::make_unique<TBrick>(scene_.host);
     brick->setTransparent(true);
     brick->setAutoSize(true);
 
@@ -73,7 +73,7 @@ std::unique_ptr<TBrick> Harbour::newBrick(int weight) const {
         painter.setPen(scene_.lblWeight.color());
         painter.setRenderHint(QPainter::TextAntialiasing);
         const QFontMetrics metrics(font);
-        const QString text = QString::number(brick->Weight);
+        const QString text = QString::number(weight & 0xFF);
         const int W = scene_.ImgBrick.width();
         const int H = scene_.ImgBrick.height();
         const int x = (W - metrics.horizontalAdvance(text)) / 2 - 3;
@@ -98,7 +98,7 @@ int Harbour::ColumnBase(int position) const {
 }
 
 QPoint Harbour::brickPlace(int position, int slot) const {
-    return {(position - 1) * kColumnPitch + places_.HookOriginLeft + 26,
+    return {(position - 1) * kColumnPitch + places_.HookOriginLeft + kCrateInset,
             ColumnBase(position) - kSlotPitch * slot - scene_.ImgBrick.height()};
 }
 
@@ -135,7 +135,7 @@ void Harbour::showTilt() {
 
 void Harbour::Rebalance() {
     showTilt();
-    scene_.ImgBoat.setTop(places_.BoatOriginTop + 4 * world_.CountBricks(5, 11));
+    scene_.ImgBoat.setTop(places_.BoatOriginTop + 4 * world_.cratesAboard());
     scene_.ImgTube.setTop(scene_.ImgBoat.top() + places_.FunnelOffsetY);
     LayoutBricks();
     snubberBlinkTimer_.setEnabled(!state_.Running && world_.Balanced());

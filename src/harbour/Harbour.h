@@ -31,6 +31,8 @@ public:
     static constexpr int kSlotPitch = 36;
     static constexpr int kQuayFloor = 387;
     static constexpr int kSeaFloor = 350;
+    // A crate stands in its column, and hangs from the hook, this far right of the hook.
+    static constexpr int kCrateInset = 26;
 
     Harbour(controls::Scene& scene, platform::PeriodicTimer& snubberBlinkTimer,
             const model::GameState& state, const RecordedPlaces& places, const model::World& world);

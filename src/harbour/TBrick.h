@@ -2,16 +2,12 @@
 
 #include "platform/ImageControl.h"
 
-#include <cstdint>
-
 namespace harbour {
 
-// A cargo brick on the scene, labelled with its weight.
+// A cargo brick on the scene, its weight printed on its picture; the world keeps the weight.
 class TBrick : public platform::ImageControl {
 public:
-    TBrick(platform::ControlHost& host, std::uint8_t weight) : ImageControl(host), Weight(weight) {}
-
-    std::uint8_t Weight;
+    explicit TBrick(platform::ControlHost& host) : ImageControl(host) {}
 };
 
 } // namespace harbour

@@ -18,8 +18,6 @@ struct GameState {
     bool Running = false;
     bool ProgramFinished = false;
     bool ProgramFaulted = false;
-    // The script is more than its three fixed lines.
-    bool ScriptReady = false;
 
     // Lays out the task again (the same or the new one) for a restart or new task asked for
     // during an action; set by the program, it does nothing while the program closes.

@@ -42,12 +42,25 @@ int World::CountBricks(int first, int last) const {
     return count;
 }
 
+int World::cratesAboard() const {
+    return CountBricks(kLeftHoldFirst, kLeftHoldLast) +
+           CountBricks(kRightHoldFirst, kRightHoldLast);
+}
+
+int World::leftHoldWeight() const {
+    return WeightSum(kLeftHoldFirst, kLeftHoldLast);
+}
+
+int World::rightHoldWeight() const {
+    return WeightSum(kRightHoldFirst, kRightHoldLast);
+}
+
 bool World::AllLoaded() const {
-    return CountBricks(5, 11) == totalBricks_;
+    return cratesAboard() == totalBricks_;
 }
 
 bool World::Balanced() const {
-    return AllLoaded() && WeightSum(5, 7) == WeightSum(9, 11);
+    return AllLoaded() && leftHoldWeight() == rightHoldWeight();
 }
 
 void World::ClearScene() {
@@ -119,8 +132,8 @@ void World::loseCarried() {
 }
 
 void World::Rebalance() {
-    const int left = WeightSum(5, 7);
-    const int right = WeightSum(9, 11);
+    const int left = leftHoldWeight();
+    const int right = rightHoldWeight();
     tilt_ = (right > left) - (right < left);
 }
 

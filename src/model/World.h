@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Refusal.h"
+#include "CraneSituation.h"
 #include "TTask.h"
 
 #include <array>
@@ -46,6 +46,10 @@ public:
 
     [[nodiscard]] int WeightSum(int first, int last) const;
     [[nodiscard]] int CountBricks(int first, int last) const;
+    // The crates in the two holds, and what each hold weighs.
+    [[nodiscard]] int cratesAboard() const;
+    [[nodiscard]] int leftHoldWeight() const;
+    [[nodiscard]] int rightHoldWeight() const;
     [[nodiscard]] bool AllLoaded() const;
     [[nodiscard]] bool Balanced() const;
 

@@ -24,9 +24,6 @@ public:
     [[nodiscard]] bool isDown() const { return down_; }
     void setDown(bool down);
 
-    [[nodiscard]] int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
-
     // Disabled when switched off; held when switched on while down in a group; up otherwise.
     void setEnabled(bool enabled) override;
 
@@ -49,7 +46,6 @@ private:
     bool allowAllUp_ = false;
     bool down_ = false;
     bool dragging_ = false;
-    int tag_ = 0;
 };
 
 } // namespace platform

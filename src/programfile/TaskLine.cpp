@@ -60,7 +60,7 @@ TaskOrProblem checkedTask(std::array<std::vector<std::int32_t>, 3> piles) {
         return QCoreApplication::translate(
             "ProgramFile", "задача не має розв’язку:\rвантажі не діляться порівну.");
     }
-    return TTask{static_cast<std::int32_t>(total / 2), count, std::move(piles)};
+    return TTask{std::move(piles)};
 }
 
 } // namespace

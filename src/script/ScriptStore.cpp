@@ -26,7 +26,6 @@ QString ScriptStore::EntryText(int i) const {
 }
 
 void ScriptStore::ScriptChanged() {
-    context_.state.ScriptReady = !ScriptIsEmpty();
     context_.state.ProgramFinished = false;
     context_.state.ProgramFaulted = false;
     view_.UpdateScriptButtons();
@@ -88,12 +87,6 @@ void ScriptStore::RebuildList() {
         list.addItem();
     }
     ScriptChanged();
-}
-
-void ScriptStore::replaceEntries(std::vector<model::TCommand> entries) {
-    Script = std::move(entries);
-    RebuildList();
-    view_.ShowLine(ScriptIsEmpty() ? 1 : 0);
 }
 
 void ScriptStore::openProgram(std::vector<model::TCommand> entries) {

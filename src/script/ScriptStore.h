@@ -56,9 +56,6 @@ public:
     void ResetScript();
     // The list again from the store, selecting nothing.
     void RebuildList();
-    // Takes a whole script, as read from the settings file, and shows it: "початок" selected
-    // for the bare skeleton, else the header line.
-    void replaceEntries(std::vector<model::TCommand> entries);
     // Takes a whole program opened from a file, as recording leaves one: the line before
     // "кінець" selected, and the verdict of the last run cleared.
     void openProgram(std::vector<model::TCommand> entries);

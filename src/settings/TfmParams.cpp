@@ -5,6 +5,7 @@
 #include "platform/DevicePixels.h"
 #include "platform/SilentAbort.h"
 #include "platform/SpeedButtonBase.h"
+#include "rules/Limits.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -129,9 +130,11 @@ TfmParams::TfmParams(QWidget* mainWindow, ParamsContext context)
     auto* taskBox = new QGroupBox(texts::taskBox(), this);
     taskBox->setGeometry(16, 8, 209, 105);
     addLabel(taskBox, texts::brickCount(), {16, 29, 94, 13});
-    seBrickCount = addSpinEdit(taskBox, 3, 6, 3, {144, 24, 49, 22});
+    seBrickCount = addSpinEdit(taskBox, rules::kMinCrates, rules::kMaxCrates, rules::kDefaultCrates,
+                               {144, 24, 49, 22});
     addLabel(taskBox, texts::maxWeightLabel(), {16, 63, 120, 26});
-    seMaxWeight = addSpinEdit(taskBox, 4, 100, 20, {144, 64, 49, 22});
+    seMaxWeight = addSpinEdit(taskBox, rules::minimumTotalWeight(rules::kMinCrates),
+                              rules::kMaxTotalWeight, rules::kDefaultMaxWeight, {144, 64, 49, 22});
 
     auto* speedBox = new QGroupBox(texts::speedBox(), this);
     speedBox->setGeometry(16, 120, 209, 89);
@@ -181,9 +184,7 @@ void TfmParams::seParamChange() {
     // Cleared again on every way out, the silent abort included.
     const QScopedValueRollback changing(ParamChanging, true);
 
-    // The fuller hold takes half the bricks, rounded up, each weighing 1 or more, and the
-    // other hold must match it: the total must allow that.
-    const int minimumWeight = (BrickCount() + 1) / 2 * 2;
+    const int minimumWeight = rules::minimumTotalWeight(BrickCount());
     if (MaxWeight() < minimumWeight) {
         seMaxWeight->setValue(minimumWeight);
     }

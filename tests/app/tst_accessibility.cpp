@@ -176,7 +176,7 @@ void TestAccessibility::pressingActsAsTheClick() {
     TestProgram t;
     auto& scene = t->fmMain.scene;
     press(scene.btIncRStep.accessibleInterface());
-    QCOMPARE(t->controlPanel.rightStep(), 2);
+    QCOMPARE(t->rules.rightStep(), 2);
     press(scene.btCmdRight.accessibleInterface());
     QCOMPARE(t->world.CranePos(), 3);
 

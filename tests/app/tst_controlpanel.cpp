@@ -102,11 +102,12 @@ void TestControlPanel::stepsStayWithinTheirBounds() {
     TestProgram t;
     auto& s = t->fmMain.scene;
     t.click(s.btDecRStep);
-    QCOMPARE(s.btCmdRight.tag(), 1);
+    QCOMPARE(t->rules.rightStep(), 1);
+    QCOMPARE(s.btCmdRight.caption(), QStringLiteral("Вправо на 1"));
     for (int i = 0; i < 20; ++i) {
         t.click(s.btIncRStep);
     }
-    QCOMPARE(s.btCmdRight.tag(), 14);
+    QCOMPARE(t->rules.rightStep(), 14);
     QCOMPARE(s.btCmdRight.caption(), QStringLiteral("Вправо на 14"));
     t.click(s.btIncLStep);
     t.click(s.btIncLStep);
@@ -154,7 +155,7 @@ void TestControlPanel::recordingShowsTheScriptAndTakesTheLines() {
     TestProgram t;
     auto& s = t->fmMain.scene;
     t.click(s.btMode);
-    QCOMPARE(t->controlPanel.Mode(), std::uint8_t(1));
+    QCOMPARE(t->rules.mode(), rules::Mode::Recording);
     QVERIFY(t->fmScript->isVisible());
     QVERIFY(s.ImgScriptEdgeL.isVisible());
     QCOMPARE(s.ImgScriptEdgeL.geometry(), QRect(629, 69, 26, 427));
@@ -171,7 +172,7 @@ void TestControlPanel::recordingShowsTheScriptAndTakesTheLines() {
     QCOMPARE(t->fmScript->store().EntryText(2), QStringLiteral("Вправо на 3"));
 
     t.click(s.btMode);
-    QCOMPARE(t->controlPanel.Mode(), std::uint8_t(0));
+    QCOMPARE(t->rules.mode(), rules::Mode::Direct);
     QVERIFY(!t->balloon.isShown());
     QVERIFY(t->fmScript->isVisible()); // the window stays open
 }
@@ -182,7 +183,7 @@ void TestControlPanel::hidingTheScriptEndsRecording() {
     QTest::mouseClick(t->fmScript->btCloseScript, Qt::LeftButton);
     QVERIFY(!t->fmScript->isVisible());
     QVERIFY(!t->fmMain.scene.ImgScriptEdgeL.isVisible());
-    QCOMPARE(t->controlPanel.Mode(), std::uint8_t(0));
+    QCOMPARE(t->rules.mode(), rules::Mode::Direct);
     QVERIFY(!t->balloon.isShown());
 }
 
@@ -194,7 +195,7 @@ void TestControlPanel::parametersButtonTogglesThePanel() {
     QVERIFY(s.btParams.isDown());
     QVERIFY(t->fmParams->isVisible());
     QCOMPARE(t->fmParams->pos(), QPoint(210, 302));
-    QCOMPARE(t->controlPanel.Mode(), std::uint8_t(0)); // recording ends
+    QCOMPARE(t->rules.mode(), rules::Mode::Direct); // recording ends
     t.click(s.btParams);
     QVERIFY(!s.btParams.isDown());
     QVERIFY(!t->fmParams->isVisible());

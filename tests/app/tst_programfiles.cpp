@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
-#include "app/FileChooser.h"
-#include "app/FolderMemory.h"
+#include "app/files/FileChooser.h"
+#include "app/files/FolderMemory.h"
+#include "app/wiring/CommandLine.h"
 #include "model/Commands.h"
 #include "programfile/ProgramFileIo.h"
 #include "script/ScriptList.h"
@@ -192,7 +192,7 @@ void TestProgramFiles::openedByTheButtonReplacesTheProgramAndLaysOutItsTask() {
     // As recording leaves it: the last command selected, the verdict cleared.
     QCOMPARE(t->fmScript->lbScript->itemIndex(), kSolutionLastCommand);
     QVERIFY(!t->state.ProgramFaulted);
-    QVERIFY(t->state.ScriptReady);
+    QVERIFY(!t->fmScript->store().ScriptIsEmpty());
     QVERIFY(t->controlPanel.ScriptVisible());
     QVERIFY(t->fmScript->isVisible());
     // The task is the file's, and a restart brings it back.

@@ -46,12 +46,12 @@ void TestStartup::firstActivationLaysOutATaskFromTheStartingValues() {
     TestProgram t;
     QVERIFY(t->game.Activated());
     const model::TTask& task = t->game.CurrentTask;
-    QCOMPARE(task.BrickCount, 3);
-    QVERIFY(task.SideWeight >= 6 && task.SideWeight <= 9);
+    QCOMPARE(task.BrickCount(), 3);
+    QVERIFY(task.SideWeight() >= 6 && task.SideWeight() <= 9);
     QCOMPARE(quayWeights(t->world), task.Piles);
     QCOMPARE(t->world.TotalBricks(), 3);
     QVERIFY(t->state.InPort);
-    QVERIFY(t->controlPanel.SceneUntouched());
+    QVERIFY(t->rules.SceneUntouched());
     // The waves follow the ship, not their stored place.
     QCOMPARE(t->fmMain.scene.ImgWaves.left(), 210);
     QCOMPARE(t->fmMain.scene.ImgCarriage.height(), 60);
@@ -102,7 +102,7 @@ void TestStartup::restartLaysOutTheSameTaskAgain() {
     scene.ImgBoat.move(300, 360);
     scene.ImgSnubber.setEnabled(false);
     t->fmMain.RingBlinkTimer.setEnabled(true);
-    t->controlPanel.SetSceneUntouched(false);
+    t->rules.SetSceneUntouched(false);
     QVERIFY(scene.btRestart.font().bold());
 
     t->game.btRestartClick();
@@ -124,7 +124,7 @@ void TestStartup::restartLaysOutTheSameTaskAgain() {
     QCOMPARE(scene.ImgSnubber.currentFrame(), 0);
     QVERIFY(!t->fmMain.RingBlinkTimer.isEnabled());
     QVERIFY(!t->balloon.isShown());
-    QVERIFY(t->controlPanel.SceneUntouched());
+    QVERIFY(t->rules.SceneUntouched());
     QVERIFY(!scene.btRestart.font().bold());
     // The hook and the bollard are on top of the scene's pictures again.
     const auto& order = t->fmMain.stackingOrder();

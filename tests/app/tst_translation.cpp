@@ -1,8 +1,8 @@
 // The game in another language than its own: the language chosen at start, nothing the
 // pupil sees, hears or is told left in Ukrainian, and program files in the words shown.
 
-#include "app/CommandLine.h"
-#include "app/Texts.h"
+#include "app/presentation/Texts.h"
+#include "app/wiring/CommandLine.h"
 #include "language/Languages.h"
 #include "language/Translation.h"
 #include "model/Commands.h"
@@ -11,6 +11,7 @@
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
 #include "support/GameMessages.h"
+#include "support/SceneElements.h"
 #include "support/TestProgram.h"
 
 #include <QAbstractButton>
@@ -55,7 +56,7 @@ void walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterf
 // tooltip, caption and list lines, and the accessible tree of each window.
 QStringList shownTexts(app::Program& program) {
     QStringList texts;
-    for (const auto& element : program.fmMain.scene.elements()) {
+    for (const auto& element : sceneElements(program.fmMain.scene)) {
         const platform::GraphicControl& control = *element.control;
         texts << control.hint() << control.accessibleName() << control.accessibleDescription();
     }

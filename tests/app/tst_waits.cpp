@@ -89,7 +89,7 @@ void TestWaits::enterWithTheParametersDuringTheFirstCommandRestartsAfterItsStep(
     for (int i = 1; i < 13; ++i) {
         t.click(s.btIncRStep);
     }
-    QCOMPARE(t->controlPanel.rightStep(), 13);
+    QCOMPARE(t->rules.rightStep(), 13);
 
     t.holdLater(60, TestProgram::hotSpot(s.btParams), 40);
     t.keyLater(150, Qt::Key_Return, 70);

@@ -1,7 +1,7 @@
 // Every word and number the game shows fits the control it stands in, in every language the
 // game speaks, measured with the metrics of the faces the game draws them in, at ratio 1.
 
-#include "app/Texts.h"
+#include "app/presentation/Texts.h"
 #include "controls/Fonts.h"
 #include "language/Languages.h"
 #include "language/Translation.h"
@@ -14,6 +14,7 @@
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
 #include "support/GameMessages.h"
+#include "support/SceneElements.h"
 #include "support/TestProgram.h"
 
 #include <QFile>
@@ -140,7 +141,7 @@ void TestLettering::captionsFitTheirButtons() {
     TestProgram t(1, false);
     auto& scene = t->fmMain.scene;
     controls::TMySpeedButton* control = nullptr;
-    for (const auto& e : scene.elements()) {
+    for (const auto& e : sceneElements(scene)) {
         if (button == QLatin1String(e.name)) {
             control = dynamic_cast<controls::TMySpeedButton*>(e.control);
         }

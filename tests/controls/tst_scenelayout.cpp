@@ -1,5 +1,6 @@
 #include "controls/Artwork.h"
 #include "controls/Fonts.h"
+#include "support/SceneElements.h"
 #include "support/TestProgram.h"
 
 #include <QTest>
@@ -12,7 +13,7 @@ using platform::ImageControl;
 namespace {
 
 GraphicControl* element(app::Program& program, const QString& name) {
-    for (const auto& e : program.fmMain.scene.elements()) {
+    for (const auto& e : sceneElements(program.fmMain.scene)) {
         if (name == QLatin1String(e.name)) {
             return e.control;
         }
@@ -144,7 +145,7 @@ void TestSceneLayout::picturesHaveTheirFrames() {
 
 void TestSceneLayout::creationOrderIsTheStacking() {
     TestProgram t(1, false);
-    const auto elements = t->fmMain.scene.elements();
+    const auto elements = sceneElements(t->fmMain.scene);
     const auto& order = t->fmMain.stackingOrder();
     QCOMPARE(order.size(), elements.size());
     for (std::size_t i = 0; i < elements.size(); ++i) {
@@ -174,13 +175,6 @@ void TestSceneLayout::captionsFontsHintsAndCursors() {
         QCOMPARE(button->font().pixelSize(), 12);
         QCOMPARE(button->font().bold(), button == &scene.btExecScript);
     }
-    for (int code = 0; code < 4; ++code) {
-        const controls::TMySpeedButton* buttons[] = {&scene.btCmdDown, &scene.btCmdUp,
-                                                     &scene.btCmdHook, &scene.btCmdUnhook};
-        QCOMPARE(buttons[code]->tag(), code);
-    }
-    QCOMPARE(scene.btCmdRight.tag(), 1);
-    QCOMPARE(scene.btCmdLeft.tag(), 1);
     QCOMPARE(scene.btParams.groupIndex(), 1);
     QVERIFY(scene.btParams.allowAllUp());
     QVERIFY(!scene.ImgMessage.isEnabled());

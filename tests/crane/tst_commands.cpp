@@ -1,5 +1,6 @@
 #include "model/Commands.h"
 #include "settings/TfmParams.h"
+#include "support/ProgramLines.h"
 #include "support/TestProgram.h"
 
 #include <QSlider>
@@ -98,14 +99,14 @@ void TestCommands::refusalsExplainThemselves() {
     for (const auto& [c, a] : before) {
         QCOMPARE(commandMessage(t, c, a), QString());
     }
-    t->controlPanel.SetSceneUntouched(true);
+    t->rules.SetSceneUntouched(true);
     const int position = t->world.CranePos();
     const QRect hook = t->fmMain.scene.ImgHook.geometry();
     QCOMPARE(commandMessage(t, code, arg), QStringLiteral("Помилка! \r") + message);
     QVERIFY(!t->balloon.isShown());
     QCOMPARE(t->world.CranePos(), position);
     QCOMPARE(t->fmMain.scene.ImgHook.geometry(), hook);
-    QVERIFY(t->controlPanel.SceneUntouched()); // a refusal is no move
+    QVERIFY(t->rules.SceneUntouched()); // a refusal is no move
     QCOMPARE(t->state.BusyDepth, 0);
 }
 
@@ -208,11 +209,11 @@ void TestCommands::releaseInTheAirLosesTheBrick() {
 
 void TestCommands::onlyCarriedOutCommandsTouchTheScene() {
     TestProgram t;
-    QVERIFY(t->controlPanel.SceneUntouched());
+    QVERIFY(t->rules.SceneUntouched());
     commandMessage(t, cmdUp);
-    QVERIFY(t->controlPanel.SceneUntouched());
+    QVERIFY(t->rules.SceneUntouched());
     t->crane.DoCommand(cmdRight, 1);
-    QVERIFY(!t->controlPanel.SceneUntouched());
+    QVERIFY(!t->rules.SceneUntouched());
     QVERIFY(!t->fmMain.scene.btRestart.font().bold());
 }
 
@@ -237,7 +238,7 @@ void TestCommands::restartDuringACommandResetsAfterItsStep() {
     QCOMPARE(t->world.CranePos(), 1);
     QCOMPARE(t->fmMain.scene.ImgHook.geometry().topLeft(), QPoint(13, 88));
     QVERIFY(!t->state.AbortRequested);
-    QVERIFY(t->controlPanel.SceneUntouched());
+    QVERIFY(t->rules.SceneUntouched());
     QCOMPARE(quayWeights(t->world), piles);
 
     // A new task asked for during a grab is laid out as soon as the grip has closed.
@@ -263,13 +264,25 @@ void TestCommands::restartAskedWhileAnErrorWaitsIsNotLost() {
 void TestCommands::framingLinesOnlyWait() {
     TestProgram t;
     t->fmParams->tbSpeed->setValue(0);
-    const auto start = t.clock.ticks();
-    t->crane.DoCommand(cmdBegin, 0);
-    QCOMPARE(t.clock.ticks() - start, 500U);
-    QVERIFY(t->controlPanel.SceneUntouched());
-    t->crane.DoCommand(cmdEnd, 0);
+    // The fixed lines are the run's, not the crane's: given to the crane they do nothing.
+    auto start = t.clock.ticks();
+    for (const int code : {cmdHeader, cmdBegin, cmdEnd}) {
+        t->crane.DoCommand(code, 0);
+    }
+    QCOMPARE(t.clock.ticks() - start, 0U);
+    QVERIFY(t->rules.SceneUntouched());
+    QVERIFY(!t->state.ProgramFinished);
+
+    // A run waits at "початок"; reaching "кінець" ends it and counts as touching the scene,
+    // even when every command was refused.
+    setProgram(t, {{cmdUp, 0}});
+    t.dismissEvery(10);
+    start = t.clock.ticks();
+    t->runner.runProgram();
+    QVERIFY(t.clock.ticks() - start >= 500U);
     QVERIFY(t->state.ProgramFinished);
-    QVERIFY(!t->controlPanel.SceneUntouched());
+    QVERIFY(t->state.ProgramFaulted);
+    QVERIFY(!t->rules.SceneUntouched());
 }
 
 QTEST_MAIN(TestCommands)

@@ -142,7 +142,7 @@ void TestHarbour::eachCrateHasOnePictureWhereverItGoes() {
     QCOMPARE(bricksOnScene(t->fmMain), 6);
     const model::Crate top = w.column(3).Bricks.back();
     TBrick& topPicture = t->harbour.picture(top.id);
-    QCOMPARE(int(topPicture.Weight), 6);
+    QCOMPARE(topPicture.picture().frameImage(0), t->harbour.newBrick(6)->picture().frameImage(0));
 
     // Taken up and lost at sea, the crate keeps its picture; nothing else changes.
     w.MoveCrane(2);
@@ -170,13 +170,14 @@ void TestHarbour::newBrickCarriesItsWeight() {
     auto& scene = t->fmMain.scene;
     const auto light = t->harbour.newBrick(7);
     const auto heavy = t->harbour.newBrick(49);
-    QCOMPARE(int(light->Weight), 7);
     QCOMPARE(light->geometry().size(), QSize(43, 39));
     // The printed numbers make the two bitmaps differ from each other and from the crate.
     const QImage& crate = scene.ImgBrick.picture().frameImage(0);
     QVERIFY(light->picture().frameImage(0) != crate);
     QVERIFY(light->picture().frameImage(0) != heavy->picture().frameImage(0));
-    QCOMPARE(int(t->harbour.newBrick(300)->Weight), 300 & 0xFF);
+    // A weight past a byte's is printed as its low byte.
+    QCOMPARE(t->harbour.newBrick(300)->picture().frameImage(0),
+             t->harbour.newBrick(300 & 0xFF)->picture().frameImage(0));
 }
 
 QTEST_MAIN(TestHarbour)

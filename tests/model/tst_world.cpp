@@ -1,6 +1,7 @@
 #include "model/Columns.h"
 #include "model/Commands.h"
 #include "model/World.h"
+#include "rules/Refusal.h"
 
 #include <QTest>
 #include <numeric>
@@ -15,13 +16,7 @@ using model::World;
 namespace {
 
 TTask taskOf(std::array<std::vector<int>, 3> piles) {
-    int count = 0;
-    int total = 0;
-    for (const auto& pile : piles) {
-        count += static_cast<int>(pile.size());
-        total += std::accumulate(pile.begin(), pile.end(), 0);
-    }
-    return {total / 2, count, std::move(piles)};
+    return TTask{std::move(piles)};
 }
 
 // Carries the top crate of one column onto another through the crane's own operations.
@@ -179,7 +174,7 @@ void TestWorld::randomPlayKeepsEveryCrateInOnePlace() {
     for (int step = 0; step < 5000; ++step) {
         const int code = static_cast<int>(random() % 6) + model::cmdDown;
         const int arg = static_cast<int>(random() % 13) + 1;
-        if (model::refusalOf(w.situation(), code, arg) != model::Refusal::None) {
+        if (rules::refusalOf(w.situation(), code, arg) != rules::Refusal::None) {
             continue;
         }
         switch (code) {

@@ -39,8 +39,8 @@ char* toString(const ProgramFile& file) {
     QString task = QStringLiteral("none");
     if (file.task) {
         task = taskLine(*file.task) + QStringLiteral(" (side %1, %2 crates)")
-                                          .arg(file.task->SideWeight)
-                                          .arg(file.task->BrickCount);
+                                          .arg(file.task->SideWeight())
+                                          .arg(file.task->BrickCount());
     }
     return qstrdup(qPrintable(codes.join(u' ') + QStringLiteral(" task: ") + task));
 }
@@ -75,9 +75,15 @@ Program program(std::initializer_list<TCommand> body) {
     return entries;
 }
 
-// The task with these piles, its side weight and crate count worked out by hand.
+// The task with these piles, its side weight and crate count worked out by hand: the task
+// must work out the same.
 TTask task(std::int32_t side, std::int32_t count, Weights a, Weights b, Weights c) {
-    return {side, count, {std::move(a), std::move(b), std::move(c)}};
+    TTask made{{std::move(a), std::move(b), std::move(c)}};
+    if (made.SideWeight() != side || made.BrickCount() != count) {
+        qFatal("the task's own side weight %d and crate count %d differ from %d and %d",
+               made.SideWeight(), made.BrickCount(), side, count);
+    }
+    return made;
 }
 
 // The README's example: the top crate of the first pile into the right hold.

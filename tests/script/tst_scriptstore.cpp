@@ -42,8 +42,6 @@ private slots:
     void everyEditClearsTheVerdict();
 
     void resetKeepsTheStepBytesOfTheFixedLines();
-    void replacedEntriesAreShownFromTheTop_data();
-    void replacedEntriesAreShownFromTheTop();
     void brokenEntriesFromAFileDoNotCrash();
 
 private:
@@ -156,13 +154,13 @@ void TestScriptStore::deletionSelectsTheLineThatTookItsPlace() {
 void TestScriptStore::deletingTheOnlyBodyLineGivesTheSkeleton() {
     ScriptFixture f(*artwork_);
     f.record({down});
-    QVERIFY(f.state.ScriptReady);
+    QVERIFY(!f.store().ScriptIsEmpty());
 
     f.store().DeleteEntry();
 
     QCOMPARE(f.lines(), skeletonWith({}));
     QVERIFY(f.store().ScriptIsEmpty());
-    QVERIFY(!f.state.ScriptReady);
+    QVERIFY(f.store().ScriptIsEmpty());
     QCOMPARE(f.list().itemIndex(), 1);
 }
 
@@ -196,7 +194,6 @@ void TestScriptStore::everyEditClearsTheVerdict() {
     f.record({down, up});
     f.state.ProgramFinished = true;
     f.state.ProgramFaulted = true;
-    f.state.ScriptReady = !ready;
 
     if (edit == QLatin1String("insert")) {
         f.store().InsertEntry(model::cmdGrab, 0);
@@ -210,13 +207,13 @@ void TestScriptStore::everyEditClearsTheVerdict() {
 
     QVERIFY(!f.state.ProgramFinished);
     QVERIFY(!f.state.ProgramFaulted);
-    QCOMPARE(f.state.ScriptReady, ready);
+    QCOMPARE(!f.store().ScriptIsEmpty(), ready);
     QCOMPARE(f.calls.count(QStringLiteral("scriptChanged at %1 lines").arg(f.store().count())), 1);
 }
 
 void TestScriptStore::resetKeepsTheStepBytesOfTheFixedLines() {
     ScriptFixture f(*artwork_);
-    f.store().replaceEntries(
+    f.store().openProgram(
         {{model::cmdHeader, 7}, {model::cmdBegin, 8}, {model::cmdRight, 3}, {model::cmdEnd, 9}});
 
     f.store().ResetScript();
@@ -228,42 +225,17 @@ void TestScriptStore::resetKeepsTheStepBytesOfTheFixedLines() {
     QCOMPARE(f.list().itemIndex(), 1);
 }
 
-void TestScriptStore::replacedEntriesAreShownFromTheTop_data() {
-    QTest::addColumn<bool>("withBody");
-    QTest::addColumn<int>("selected");
-    QTest::newRow("bare skeleton") << false << 1;
-    QTest::newRow("with a body") << true << 0;
-}
-
-void TestScriptStore::replacedEntriesAreShownFromTheTop() {
-    QFETCH(bool, withBody);
-    QFETCH(int, selected);
-    ScriptFixture f(*artwork_);
-    f.record({down, up});
-    std::vector<TCommand> entries{{model::cmdHeader, 0}, {model::cmdBegin, 0}, {model::cmdEnd, 0}};
-    if (withBody) {
-        entries.insert(entries.begin() + 2, TCommand{model::cmdLeft, 2});
-    }
-
-    f.store().replaceEntries(entries);
-
-    QCOMPARE(f.store().entries(), entries);
-    QCOMPARE(f.list().count(), static_cast<int>(entries.size()));
-    QCOMPARE(f.list().itemIndex(), selected);
-    QCOMPARE(f.state.ScriptReady, withBody);
-}
-
-// A settings file may hold anything; start-up replaces it with the skeleton right after.
+// A file may hold anything the reader lets through; the store shows it without crashing.
 void TestScriptStore::brokenEntriesFromAFileDoNotCrash() {
     ScriptFixture f(*artwork_);
     f.showScript(true);
 
-    f.store().replaceEntries({});
+    f.store().openProgram({});
     QCOMPARE(f.list().count(), 0);
     QCOMPARE(f.list().itemIndex(), -1);
     QVERIFY(!f.window->btDelete->isEnabled());
 
-    f.store().replaceEntries({{200, 1}, {model::cmdLeft, 255}});
+    f.store().openProgram({{200, 1}, {model::cmdLeft, 255}});
     QCOMPARE(f.store().EntryText(0), QString());
     QCOMPARE(f.store().EntryText(1), QStringLiteral("Вліво на 255"));
     QVERIFY(!f.window->lbScript->grab().isNull());

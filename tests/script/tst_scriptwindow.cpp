@@ -134,7 +134,6 @@ void TestScriptWindow::startUpShowsTheSkeletonWithBeginSelected() {
     QCOMPARE(f.list().itemIndex(), 1);
     QCOMPARE(f.list().size(), QSize(113, 3 * kLine));
     QVERIFY(f.store().ScriptIsEmpty());
-    QVERIFY(!f.state.ScriptReady);
     QVERIFY(!f.window->btDelete->isEnabled());
     QVERIFY(!f.window->btClear->isEnabled());
     QVERIFY(f.window->btCloseScript->isEnabled());

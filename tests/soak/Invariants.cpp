@@ -1,6 +1,6 @@
 #include "Invariants.h"
 
-#include "app/Program.h"
+#include "app/wiring/Program.h"
 #include "crane/Hook.h"
 #include "harbour/TBrick.h"
 #include "model/Columns.h"

@@ -1,6 +1,6 @@
 #include "Monkey.h"
 
-#include "app/FileChooser.h"
+#include "app/files/FileChooser.h"
 #include "harbour/TBrick.h"
 #include "model/Columns.h"
 #include "model/Commands.h"
@@ -8,6 +8,7 @@
 #include "script/ScrollBox.h"
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
+#include "support/SceneElements.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
@@ -358,7 +359,7 @@ QString Monkey::nameAt(QPoint at) {
     if (dynamic_cast<const harbour::TBrick*>(control) != nullptr) {
         return QStringLiteral("a crate");
     }
-    for (const auto& element : p.fmMain.scene.elements()) {
+    for (const auto& element : sceneElements(p.fmMain.scene)) {
         if (element.control == control) {
             return QString::fromLatin1(element.name);
         }
@@ -1024,7 +1025,7 @@ void Monkey::deliverGuided(const Event& e) {
         }
         return;
     }
-    if (p.controlPanel.Mode() == 1) {
+    if (p.rules.mode() == rules::Mode::Recording) {
         click(on(scene.btMode, e.fx, e.fy), Qt::LeftButton, false,
               QStringLiteral("guided, stop recording"));
         return;
@@ -1097,10 +1098,10 @@ void Monkey::deliverGuided(const Event& e) {
         press(scene.btCmdUnhook);
         break;
     case Command::Right:
-        press(p.controlPanel.rightStep() == 1 ? scene.btCmdRight : scene.btDecRStep);
+        press(p.rules.rightStep() == 1 ? scene.btCmdRight : scene.btDecRStep);
         break;
     case Command::Left:
-        press(p.controlPanel.leftStep() == 1 ? scene.btCmdLeft : scene.btDecLStep);
+        press(p.rules.leftStep() == 1 ? scene.btCmdLeft : scene.btDecLStep);
         break;
     }
 }
@@ -1172,7 +1173,7 @@ void Monkey::deliverProgramming(const Event& e) {
         click(on(button, e.fx, e.fy), Qt::LeftButton, false,
               QStringLiteral("programming, %1").arg(QLatin1String(why)));
     };
-    if (p.controlPanel.Mode() == 0 && recorded_ < plan_.size()) {
+    if (p.rules.mode() == rules::Mode::Direct && recorded_ < plan_.size()) {
         press(scene.btMode, "record");
         return;
     }
@@ -1187,14 +1188,12 @@ void Monkey::deliverProgramming(const Event& e) {
         return;
     }
     const auto [code, step] = plan_.at(recorded_);
-    if (code == model::cmdRight && p.controlPanel.rightStep() != step) {
-        press(p.controlPanel.rightStep() < step ? scene.btIncRStep : scene.btDecRStep,
-              "set the step");
+    if (code == model::cmdRight && p.rules.rightStep() != step) {
+        press(p.rules.rightStep() < step ? scene.btIncRStep : scene.btDecRStep, "set the step");
         return;
     }
-    if (code == model::cmdLeft && p.controlPanel.leftStep() != step) {
-        press(p.controlPanel.leftStep() < step ? scene.btIncLStep : scene.btDecLStep,
-              "set the step");
+    if (code == model::cmdLeft && p.rules.leftStep() != step) {
+        press(p.rules.leftStep() < step ? scene.btIncLStep : scene.btDecLStep, "set the step");
         return;
     }
     const std::array<const platform::GraphicControl*, 6> buttons{

@@ -135,21 +135,21 @@ const std::array kBreakages{
     Breakage{"the script without its header", Moment::InsideAction,
              "script line 0 has code 7, not the header",
              [](TestProgram& t, auto&) {
-                 t->fmScript->store().replaceEntries(
+                 t->fmScript->store().openProgram(
                      {{model::cmdBegin, 0}, {model::cmdBegin, 0}, {model::cmdEnd, 0}});
              }},
     Breakage{"the script without its end", Moment::InsideAction, "the last script line has code 2",
              [](TestProgram& t, auto&) {
-                 t->fmScript->store().replaceEntries(
+                 t->fmScript->store().openProgram(
                      {{model::cmdHeader, 0}, {model::cmdBegin, 0}, {model::cmdGrab, 0}});
              }},
     Breakage{"a fixed line inside the body", Moment::InsideAction,
              "script line 2 has code 7, not a crane command",
              [](TestProgram& t, auto&) {
-                 t->fmScript->store().replaceEntries({{model::cmdHeader, 0},
-                                                      {model::cmdBegin, 0},
-                                                      {model::cmdBegin, 0},
-                                                      {model::cmdEnd, 0}});
+                 t->fmScript->store().openProgram({{model::cmdHeader, 0},
+                                                   {model::cmdBegin, 0},
+                                                   {model::cmdBegin, 0},
+                                                   {model::cmdEnd, 0}});
              }},
     Breakage{"the script list out of step with the store", Moment::InsideAction,
              "the script list shows 4 lines for 3 in the store",

@@ -1,6 +1,6 @@
 #include "CarryAtOnce.h"
 
-#include "app/Program.h"
+#include "app/wiring/Program.h"
 
 #include <QtGlobal>
 

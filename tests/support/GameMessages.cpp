@@ -1,10 +1,10 @@
 #include "GameMessages.h"
 
-#include "app/Texts.h"
+#include "app/presentation/Texts.h"
 #include "crane/CraneTexts.h"
 
 QStringList gameMessages() {
-    using model::Refusal;
+    using rules::Refusal;
     return {
         crane::texts::refusal(Refusal::Lower),
         crane::texts::refusal(Refusal::Raise),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FileChooser.h"
+#include "app/files/FileChooser.h"
 
 #include <QStringList>
 

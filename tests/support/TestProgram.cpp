@@ -85,15 +85,7 @@ void TestProgram::carryByKeys(int from, int to) {
 }
 
 void TestProgram::layOut(const std::array<std::vector<int>, 3>& piles) {
-    int count = 0;
-    int total = 0;
-    for (const auto& pile : piles) {
-        count += static_cast<int>(pile.size());
-        for (const int w : pile) {
-            total += w;
-        }
-    }
-    program->game.CurrentTask = {total / 2, count, piles};
+    program->game.CurrentTask = model::TTask{piles};
     program->game.ResetScene();
 }
 
@@ -133,17 +125,20 @@ std::array<std::vector<int>, 3> quayWeights(const model::World& world) {
 
 void TestProgram::recordByButtons(const QList<QPair<int, int>>& lines) {
     auto& s = program->fmMain.scene;
-    if (program->controlPanel.Mode() == 0) {
+    if (program->rules.mode() == rules::Mode::Direct) {
         click(s.btMode);
     }
     for (const auto& [code, arg] : lines) {
         if (code == model::cmdRight || code == model::cmdLeft) {
             const bool right = code == model::cmdRight;
             auto& button = right ? s.btCmdRight : s.btCmdLeft;
-            while (button.tag() < arg) {
+            const auto step = [this, right] {
+                return right ? program->rules.rightStep() : program->rules.leftStep();
+            };
+            while (step() < arg) {
                 click(right ? s.btIncRStep : s.btIncLStep);
             }
-            while (button.tag() > arg) {
+            while (step() > arg) {
                 click(right ? s.btDecRStep : s.btDecLStep);
             }
             click(button);

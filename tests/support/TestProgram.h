@@ -2,7 +2,7 @@
 
 #include "CarryAtOnce.h"
 #include "ScriptedFileChooser.h"
-#include "app/Program.h"
+#include "app/wiring/Program.h"
 #include "platform/ManualClock.h"
 #include "platform/PeriodicTimer.h"
 #include "platform/SilentAbort.h"

@@ -83,7 +83,8 @@ QImage startScene(TestProgram& t) {
 QImage recordingScene(TestProgram& t) {
     const Lines lines = carryLines(1, 9) + moveLines(9, 2) + carryLines(2, 5);
     t.recordByButtons(lines);
-    expect(t->controlPanel.Mode() == 1 && t->fmScript->store().count() == 3 + lines.size(),
+    expect(t->rules.mode() == rules::Mode::Recording &&
+               t->fmScript->store().count() == 3 + lines.size(),
            "the lines were not recorded");
     return grabWindow(t);
 }

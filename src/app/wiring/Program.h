@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/course/Departures.h"
+#include "app/course/Game.h"
+#include "app/course/ScriptRunner.h"
+#include "app/files/ProgramFiles.h"
+#include "app/input/InputGate.h"
+#include "app/input/KeyboardInput.h"
+#include "app/input/PanelInput.h"
+#include "app/input/SceneInput.h"
+#include "app/presentation/Balloon.h"
+#include "app/presentation/ControlPanel.h"
+#include "app/presentation/CraneFeedback.h"
+#include "app/presentation/SceneLayout.h"
+#include "app/presentation/TfmMain.h"
+#include "controls/Artwork.h"
+#include "crane/Crane.h"
+#include "crane/Hook.h"
+#include "crane/Mishaps.h"
+#include "crane/Motion.h"
+#include "harbour/Harbour.h"
+#include "model/GameState.h"
+#include "model/World.h"
+#include "platform/EventLoop.h"
+#include "platform/InputWait.h"
+#include "rules/GameRules.h"
+#include "rules/TaskGenerator.h"
+#include "settings/SettingsFile.h"
+
+#include <memory>
+
+namespace script {
+class TfmScript;
+}
+namespace settings {
+class TfmParams;
+}
+
+namespace app {
+
+// The whole program: its state, its three windows and the parts of the game, built in
+// start-up order and wired together. Tests make a fresh one each.
+class Program {
+public:
+    // `artworkCache`: where drawn artwork is kept between runs; none draws it at every start.
+    Program(platform::Clock& clock, std::unique_ptr<model::RandomSource> random,
+            const QString& artworkCache = {});
+    ~Program();
+    Q_DISABLE_COPY_MOVE(Program)
+
+    // Seeded from the clock, as at every start of the game.
+    static std::unique_ptr<model::RandomSource> clockSeededRandom();
+
+    platform::EventLoop loop;
+    model::GameState state;
+    std::unique_ptr<model::RandomSource> random;
+    controls::Artwork artwork;
+    TfmMain fmMain;
+    script::TfmScript* fmScript;
+    settings::TfmParams* fmParams;
+    model::World world;
+    rules::GameRules rules{state, world};
+    harbour::Harbour harbour;
+    crane::Motion motion;
+    crane::Hook hook;
+    Balloon balloon;
+    ControlPanel controlPanel;
+    CraneFeedback craneFeedback;
+    rules::TaskGenerator generator;
+    SceneLayout sceneLayout;
+    Game game;
+    crane::Mishaps mishaps;
+    crane::Crane crane;
+    Departures departures;
+    PanelInput panelInput;
+    ProgramFiles programFiles;
+    ScriptRunner runner;
+    SceneInput sceneInput;
+    KeyboardInput keyboardInput;
+    // Installed last, so that a pending wait for input sees the pupil's input first.
+    platform::InputWait inputWait;
+    // Whether the doors that start something of their own may act now.
+    InputGate inputGate{rules, inputWait};
+
+    // The settings file: read at the first activation, written at closing.
+    QString settingsPath = settings::settingsFileName();
+    // A program file named on the command line, opened once the game has started.
+    QString startupFile;
+
+private:
+    // The windows' signals to the parts of the game that answer them.
+    void connectWindows();
+    // Reading and writing the settings file.
+    void loadSettings();
+    void saveSettings();
+};
+
+} // namespace app
