@@ -9,6 +9,7 @@ TestProgram::TestProgram(std::uint32_t seed, bool show)
     : program(
           std::make_unique<app::Program>(clock, std::make_unique<model::StdRandomSource>(seed))) {
     program->loop.setApplicationActiveOverride(true);
+    watchdog = std::make_unique<Watchdog>(clock, *program);
     program->settingsPath = folder.filePath(QStringLiteral("Kranvik.ini"));
     auto chooser = std::make_unique<ScriptedFileChooser>();
     files = chooser.get();
@@ -24,6 +25,7 @@ TestProgram::TestProgram(std::uint32_t seed, bool show)
 
 TestProgram::~TestProgram() {
     dismisser_.reset();
+    watchdog.reset();
     program.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "CarryAtOnce.h"
 #include "ScriptedFileChooser.h"
+#include "Watchdog.h"
 #include "app/wiring/Program.h"
 #include "platform/ManualClock.h"
 #include "platform/PeriodicTimer.h"
@@ -23,6 +24,8 @@ struct TestProgram {
     std::unique_ptr<app::Program> program;
     // Answers the file dialogs; by default the pupil cancels them.
     ScriptedFileChooser* files = nullptr;
+    // Fails the test at once when a message waits unanswered for ever.
+    std::unique_ptr<Watchdog> watchdog;
 
     app::Program& operator*() { return *program; }
     app::Program* operator->() { return program.get(); }
