@@ -13,7 +13,7 @@
 
 namespace app {
 
-SceneInput::SceneInput(Parts parts) : p_(std::move(parts)) {
+SceneInput::SceneInput(const Parts& parts) : p_(parts) {
     controls::Scene& scene = p_.fmMain.scene;
     scene.ImgSnubber.onClick = [this] { ImgSnubberClick(); };
     scene.ImgRing.onClick = [this] { ImgRingClick(); };

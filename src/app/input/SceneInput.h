@@ -33,7 +33,7 @@ public:
         Game& game;
         settings::TfmParams& fmParams;
     };
-    explicit SceneInput(Parts parts);
+    explicit SceneInput(const Parts& parts);
     ~SceneInput() override;
     Q_DISABLE_COPY_MOVE(SceneInput)
 
