@@ -125,14 +125,6 @@ void GameRules::setLeftStep(int step) {
     }
 }
 
-model::TCommand GameRules::moveRight() const {
-    return {model::cmdRight, static_cast<std::uint8_t>(rightStep_)};
-}
-
-model::TCommand GameRules::moveLeft() const {
-    return {model::cmdLeft, static_cast<std::uint8_t>(leftStep_)};
-}
-
 void GameRules::SetSceneUntouched(bool untouched) {
     sceneUntouched_ = untouched;
     emit sceneUntouchedSet(untouched);

@@ -81,8 +81,6 @@ public:
     [[nodiscard]] int leftStep() const { return leftStep_; }
     void setRightStep(int step);
     void setLeftStep(int step);
-    [[nodiscard]] model::TCommand moveRight() const;
-    [[nodiscard]] model::TCommand moveLeft() const;
 
     // No crane command has succeeded since the task was last laid out.
     [[nodiscard]] bool SceneUntouched() const { return sceneUntouched_; }

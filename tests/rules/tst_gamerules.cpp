@@ -177,8 +177,8 @@ void TestGameRules::stepsStayOnTheGantryAndAreAnnounced() {
     rules.setRightStep(rules::kMaxStep);
     rules.setLeftStep(7);
     QCOMPARE(steps.count(), 2);
-    QCOMPARE(rules.moveRight(), (model::TCommand{model::cmdRight, rules::kMaxStep}));
-    QCOMPARE(rules.moveLeft(), (model::TCommand{model::cmdLeft, 7}));
+    QCOMPARE(rules.rightStep(), rules::kMaxStep);
+    QCOMPARE(rules.leftStep(), 7);
 }
 
 void TestGameRules::theModeIsAnnouncedOnlyWhenItChanges() {
