@@ -44,7 +44,7 @@ bool GameWindow::craneThereAndBack(int columns) {
 
 bool GameWindow::loadBalancedShip() {
     app::Game& game = program_.game;
-    game.CurrentTask = {9, 6, {{{4, 2}, {3, 3}, {1, 5}}}};
+    game.CurrentTask = {{{{4, 2}, {3, 3}, {1, 5}}}};
     game.ResetScene();
 
     // Each pile is unloaded from its top into the next holds: 2, 4 and 3 go left of the
