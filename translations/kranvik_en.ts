@@ -504,6 +504,11 @@ can weigh at most</translation>
     <name>Scene</name>
     <message>
         <source>Нова задача</source>
+    <message>
+        <source>Задачі</source>
+        <extracomment>The folder of ready tasks installed with the game, as the file dialog shows it. A language has tasks of its own where tasks/ holds a folder of this name (see the README); without one it is offered the Ukrainian tasks.</extracomment>
+        <translation>Tasks</translation>
+    </message>
         <extracomment>Tooltip of the ring in the quay wall, which brings a new task.</extracomment>
         <translation>New task</translation>
     </message>
