@@ -198,12 +198,15 @@ void TestTranslation::everyLineTheCommandLinePrintsIsInTheChosenLanguage() {
         QVERIFY2(!hasCyrillic(line.text), qPrintable(line.text));
         return;
     }
-    // Ukrainian, but for the command and its options as they are typed.
-    const QSet<QString> typed{
+    // Ukrainian, but for the command and its options as they are typed, and the codes of the
+    // languages --lang takes, however many the game ships.
+    QSet<QString> typed{
         QStringLiteral("kranvik"), QStringLiteral("h"),       QStringLiteral("help"),
         QStringLiteral("v"),       QStringLiteral("version"), QStringLiteral("lang"),
-        QStringLiteral("uk"),      QStringLiteral("en"),      QStringLiteral("bogus"),
-        QStringLiteral("x"),       QStringLiteral("Kranvik")};
+        QStringLiteral("bogus"),   QStringLiteral("x"),       QStringLiteral("Kranvik")};
+    for (const QString& code : language::shipped()) {
+        typed.insert(code);
+    }
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]+"));
     // The usage names the program as it was started.
     const QString text = QString(line.text).remove(QCoreApplication::arguments().constFirst());
