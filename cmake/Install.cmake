@@ -1,6 +1,6 @@
 # `cmake --install` puts the game, its desktop entry, its icons, its AppStream metadata and
 # the MIME type of its program files in the freedesktop.org places under the prefix, with its
-# manual page and the teachers' notes on program files. Icon caches, the desktop database and
+# manual page, the teachers' guide and notes on program files, and the ready tasks. Icon caches, the desktop database and
 # the MIME database are refreshed by the packaging, not here.
 include(GNUInstallDirs)
 
@@ -38,6 +38,17 @@ install(FILES ${KRANVIK_DATA}/${KRANVIK_APP_ID}.xml
 # The game's icon and its program files' one; the PNG sizes are rendered from the SVGs by
 # data/render-icons and kept with them.
 install(DIRECTORY ${KRANVIK_DATA}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-# The manual page, and the format of program files for teachers, which the page points to.
+# The manual page, and for teachers the guide in both languages and the format of program
+# files, which the page points to.
 install(FILES ${KRANVIK_DATA}/kranvik.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${KRANVIK_DATA}/../docs/program-files.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${KRANVIK_DATA}/../docs/teachers-guide.uk.md ${KRANVIK_DATA}/../docs/teachers-guide.en.md
+        ${KRANVIK_DATA}/../docs/program-files.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The ready tasks, a folder for each language that has its own. The game finds them from its
+# own place, so that they are found under any prefix.
+set(KRANVIK_TASKS ${CMAKE_INSTALL_DATADIR}/kranvik/tasks)
+install(DIRECTORY ${KRANVIK_DATA}/../tasks/ DESTINATION ${KRANVIK_TASKS})
+file(RELATIVE_PATH kranvik_tasks_from_binary ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/kranvik/tasks)
+target_compile_definitions(kranvik_programfile PRIVATE
+  KRANVIK_TASKS_FROM_BINARY="${kranvik_tasks_from_binary}")

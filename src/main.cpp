@@ -7,23 +7,33 @@
 #include "platform/RealClock.h"
 
 #include <QApplication>
-#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationVersion(QStringLiteral(KRANVIK_VERSION));
+    QString language;
+    {
+        // --help, --version and a fault in the game's own options are told before the GUI
+        // application exists, so that they need no display.
+        const QCoreApplication words(argc, argv);
+        const QStringList arguments = QCoreApplication::arguments();
+        language = app::CommandLine::language(arguments, language::systemPreference());
+        const language::Translation translation(language);
+        const app::CommandLine commandLine = app::CommandLine::parse(arguments);
+        if (commandLine.action == app::CommandLine::Action::Print ||
+            (commandLine.action == app::CommandLine::Action::Refuse &&
+             !commandLine.unknownOption)) {
+            return commandLine.tell();
+        }
+    }
     QApplication application(argc, argv);
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ua.kranvik.Kranvik"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KRANVIK_VERSION));
-    const QStringList arguments = QApplication::arguments();
     // The game's words and Qt's own (the file dialogs' for one) in one language.
-    const language::Translation translation(
-        app::CommandLine::language(arguments, language::systemPreference()));
-    const app::CommandLine commandLine = app::CommandLine::parse(arguments);
+    const language::Translation translation(language);
+    // Read again without the options the GUI application took for itself.
+    const app::CommandLine commandLine = app::CommandLine::parse(QApplication::arguments());
     if (commandLine.action != app::CommandLine::Action::Play) {
-        const bool refused = commandLine.action == app::CommandLine::Action::Refuse;
-        std::fputs(qPrintable(commandLine.text + (commandLine.text.endsWith(u'\n') ? "" : "\n")),
-                   refused ? stderr : stdout);
-        return refused ? 1 : 0;
+        return commandLine.tell();
     }
     platform::RealClock clock;
     app::Program program(clock, app::Program::clockSeededRandom(),

@@ -252,6 +252,11 @@
         <extracomment>Printed after a fault in the options; keep the command as it is.</extracomment>
         <translation>All the options: kranvik --help</translation>
     </message>
+    <message>
+        <source>Грати англійською</source>
+        <extracomment>The menu entry&apos;s second choice, which starts the game in English (--lang en).</extracomment>
+        <translation>Play in English</translation>
+    </message>
 </context>
 <context>
     <name>Notepad</name>
@@ -498,6 +503,11 @@ can weigh at most</translation>
         <source>Цей файл захищено<byte value="xd"/>від змін. Програму<byte value="xd"/>не збережено.</source>
         <extracomment>Balloon: the chosen file may not be changed, so the program was not saved.</extracomment>
         <translation>This file is locked<byte value="xd"/>against changes. The program<byte value="xd"/>was not saved.</translation>
+    </message>
+    <message>
+        <source>Задачі</source>
+        <extracomment>The folder of ready tasks installed with the game, as the file dialog shows it. A language has tasks of its own where tasks/ holds a folder of this name (see the README); without one it is offered the Ukrainian tasks.</extracomment>
+        <translation>Tasks</translation>
     </message>
 </context>
 <context>

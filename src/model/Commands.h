@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace model {
@@ -16,6 +17,9 @@ enum CommandCode : std::uint8_t {
     cmdBegin = 7,
     cmdEnd = 8,
 };
+
+// How many codes there are: every table indexed by command code has this many entries.
+constexpr std::size_t kCommandCount = cmdEnd + 1;
 
 // One line of a program: its code and, for the moves, the number of columns.
 struct TCommand {

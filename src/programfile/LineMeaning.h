@@ -36,7 +36,7 @@ public:
 private:
     // A vocabulary's words in the form that typed lines are compared in.
     struct Forms {
-        std::array<QString, 9> commands;
+        std::array<QString, model::kCommandCount> commands;
         QString taskLabel;
     };
     [[nodiscard]] static std::optional<LineMeaning> classifyBy(const Forms& forms,

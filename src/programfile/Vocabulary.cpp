@@ -52,7 +52,7 @@ namespace {
 
 // The words in the source language, by command code, then the task line's label.
 constexpr const char* kContext = "Commands";
-constexpr std::array<const char*, 10> kWords{
+constexpr std::array<const char*, model::kCommandCount + 1> kWords{
     //: A command: the hook goes down. Button of 121 px and a notepad line.
     QT_TRANSLATE_NOOP("Commands", "Опустити"),
     //: A command: the hook goes up. Button of 121 px and a notepad line.

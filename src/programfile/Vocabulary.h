@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Commands.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -11,7 +13,7 @@ namespace programfile {
 // and the label of the task line. Every language the game speaks has its own.
 struct Vocabulary {
     // Indexed by command code; the moves end with a blank before their step.
-    std::array<QString, 9> commands;
+    std::array<QString, model::kCommandCount> commands;
     QString taskLabel;
 
     // The words of the language the game speaks now: the notepad's lines, the crane

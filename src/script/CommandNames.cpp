@@ -4,7 +4,7 @@
 
 namespace script {
 
-std::array<QString, 9> CommandNames() {
+std::array<QString, model::kCommandCount> CommandNames() {
     return programfile::Vocabulary::shown().commands;
 }
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QSettings>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <sys/stat.h>
 
 using namespace model;
@@ -126,6 +128,7 @@ private slots:
     void aShortcutOrButtonThatClosesAMessageOnlyClosesIt();
     void aDialogOpenedByTheKeysAnswersEscape();
     void theDialogRemembersTheLastFolder();
+    void theOpenDialogOffersTheReadyTasks();
     void theRememberedFolderIsReadAndWrittenOnlyAsTheGamesOwnFile_data();
     void theRememberedFolderIsReadAndWrittenOnlyAsTheGamesOwnFile();
     void theDialogsOwnStateStaysInAPrivateFolder();
@@ -461,6 +464,74 @@ void TestProgramFiles::theDialogRemembersTheLastFolder() {
     // A folder that is gone sends the dialog back to the documents.
     QVERIFY(QDir(lessons).removeRecursively());
     QCOMPARE(app::DialogFileChooser(memory).lastFolder(), documents);
+}
+
+// The ready tasks are a place in the open dialog's sidebar, and where the pupil has no folder
+// of their own yet the dialog opens among them. A task opened from there is not remembered:
+// the save dialog still opens in the documents, where the pupil may write, without the tasks.
+void TestProgramFiles::theOpenDialogOffersTheReadyTasks() {
+    QTemporaryDir folder;
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    });
+    qputenv("HOME", QFile::encodeName(folder.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral(".config"))));
+    const QString documents = folder.filePath(QStringLiteral("Documents"));
+    const QString tasks = folder.filePath(QStringLiteral("tasks/Задачі"));
+    QVERIFY(QDir().mkpath(documents) && QDir().mkpath(tasks));
+    const QString task = tasks + QStringLiteral("/1 Три вантажі.kranvik");
+    QVERIFY(writeFileAt(task, "# Перша\nЗадача: 2 | 1 | 1\nПрограма:\nпочаток\nкінець\n"));
+
+    TestProgram t;
+    auto owned = std::make_unique<app::DialogFileChooser>(
+        folder.filePath(QStringLiteral(".config/kranvik/folders.ini")), tasks);
+    const app::DialogFileChooser& chooser = *owned;
+    t->programFiles.setChooser(std::move(owned));
+    QString shownFolder;
+    QList<QUrl> places;
+    QString answer;
+    QTimer pupil;
+    QObject::connect(&pupil, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            shownFolder = dialog->directory().absolutePath();
+            places = dialog->sidebarUrls();
+            if (answer.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(answer);
+                // As the Open button does: the dialog's own accept checks the file.
+                static_cast<QDialog*>(dialog)->accept();
+            }
+        }
+    });
+    pupil.start(10);
+    const QUrl tasksPlace = QUrl::fromLocalFile(tasks);
+
+    answer = task;
+    t.key(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(shownFolder, tasks);
+    QCOMPARE(places.count(tasksPlace), 1);
+    QCOMPARE(quayWeights(t->world),
+             (std::array<std::vector<int>, 3>{std::vector<int>{2}, {1}, {1}}));
+    QCOMPARE(chooser.folderToOpen(), tasks);
+
+    // The game takes the keys back once the dialog has gone.
+    QVERIFY(QTest::qWaitForWindowActive(&t->fmMain));
+    answer.clear();
+    t.key(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(shownFolder, documents);
+    QCOMPARE(places.count(tasksPlace), 0);
+
+    // Once the pupil has a folder, the open dialog opens there and still offers the tasks.
+    chooser.rememberFolderOf(documents + QStringLiteral("/оля.kranvik"));
+    shownFolder.clear();
+    QVERIFY(QTest::qWaitForWindowActive(&t->fmMain));
+    t.key(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(shownFolder, documents);
+    QCOMPARE(places.count(tasksPlace), 1);
 }
 
 // Found by a hostile tester: with folders.ini a FIFO the dialog never came and the game

@@ -66,7 +66,7 @@ void TestRunner::solvingProgramSailsTheShip() {
     QVERIFY(!t->balloon.isShown()); // the run's last wait hid it
     QVERIFY(t->fmScript->isEnabled());
     QCOMPARE(t->fmScript->lbScript->itemIndex(), t->fmScript->store().count() - 1);
-    // The lever neither blinks nor answers.
+    // The bollard neither blinks nor answers.
     QVERIFY(!scene.ImgSnubber.isEnabled());
     QVERIFY(!t->fmMain.SnubberBlinkTimer.isEnabled());
     t.click(scene.ImgSnubber);

@@ -13,6 +13,7 @@
 #include "support/GameMessages.h"
 #include "support/SceneElements.h"
 #include "support/TestProgram.h"
+#include "support/UnshippedLanguages.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -137,13 +138,16 @@ void TestTranslation::languageFromTheCommandLineOrTheDesktop_data() {
         arguments.prepend(QStringLiteral("kranvik"));
         QTest::newRow(name) << arguments << desktop << QString::fromLatin1(chosen);
     };
+    const QString other = unshippedLocales(1).value(0);
+    QVERIFY(!other.isEmpty());
     row("the desktop's", {}, {"en_GB.UTF-8"}, "en");
-    row("the desktop's, none shipped", {}, {"fr_FR.UTF-8"}, "uk");
+    row("the desktop's, none shipped", {}, {other + ".UTF-8"}, "uk");
     row("--lang over the desktop's", {"--lang", "en"}, {"uk_UA.UTF-8"}, "en");
     row("--lang=uk over the desktop's", {"--lang=uk"}, {"en_US.UTF-8"}, "uk");
     row("--lang with a country", {"--lang", "en_US"}, {}, "en");
     row("--lang after the file", {"lesson.kranvik", "--lang", "en"}, {}, "en");
-    row("--lang not shipped: the desktop's", {"--lang", "fr"}, {"en_US.UTF-8"}, "en");
+    row("--lang not shipped: the desktop's", {"--lang", other.section(u'_', 0, 0)}, {"en_US.UTF-8"},
+        "en");
     row("--lang not shipped, nor the desktop's", {"--lang", "xx"}, {"C"}, "uk");
 }
 
@@ -194,12 +198,15 @@ void TestTranslation::everyLineTheCommandLinePrintsIsInTheChosenLanguage() {
         QVERIFY2(!hasCyrillic(line.text), qPrintable(line.text));
         return;
     }
-    // Ukrainian, but for the command and its options as they are typed.
-    const QSet<QString> typed{
+    // Ukrainian, but for the command and its options as they are typed, and the codes of the
+    // languages --lang takes, however many the game ships.
+    QSet<QString> typed{
         QStringLiteral("kranvik"), QStringLiteral("h"),       QStringLiteral("help"),
         QStringLiteral("v"),       QStringLiteral("version"), QStringLiteral("lang"),
-        QStringLiteral("uk"),      QStringLiteral("en"),      QStringLiteral("bogus"),
-        QStringLiteral("x"),       QStringLiteral("Kranvik")};
+        QStringLiteral("bogus"),   QStringLiteral("x"),       QStringLiteral("Kranvik")};
+    for (const QString& code : language::shipped()) {
+        typed.insert(code);
+    }
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]+"));
     // The usage names the program as it was started.
     const QString text = QString(line.text).remove(QCoreApplication::arguments().constFirst());

@@ -3,10 +3,12 @@
 
 #include "language/Languages.h"
 #include "language/Translation.h"
+#include "support/UnshippedLanguages.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -18,6 +20,8 @@ struct Message {
     QString source;
     QString translation;
     QString type;
+    // The translator's own note on the entry (Qt Linguist's "translator comments").
+    QString translatorComment;
 };
 
 // The messages of a .ts file; a line break written as <byte value="xd"/> is taken as "\r".
@@ -48,9 +52,11 @@ std::vector<Message> readMessages(const QString& path) {
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.push_back({context, {}, {}, {}});
+            messages.push_back({context, {}, {}, {}, {}});
         } else if (xml.name() == u"source") {
             messages.back().source = textOf();
+        } else if (xml.name() == u"translatorcomment") {
+            messages.back().translatorComment = xml.readElementText();
         } else if (xml.name() == u"translation") {
             messages.back().type = xml.attributes().value(QStringLiteral("type")).toString();
             messages.back().translation = textOf();
@@ -94,6 +100,7 @@ private slots:
     void readsTheDesktopsLanguage();
     void translationSpeaksWhileItLives();
     void everyTranslationIsCompleteAndKeepsItsShape();
+    void noTranslationIsLeftAsTheTextItWasCopiedFrom();
 };
 
 void TestLanguages::cleanup() {
@@ -108,12 +115,14 @@ void TestLanguages::choosesTheFirstShippedLanguage_data() {
     const auto row = [](const char* name, const QStringList& wanted, const char* chosen) {
         QTest::newRow(name) << wanted << QString::fromLatin1(chosen);
     };
+    const QStringList other = unshippedLocales(2);
+    QCOMPARE(other.size(), 2);
     row("nothing wanted", {}, "uk");
     row("English with a country and encoding", {"en_GB.UTF-8"}, "en");
     row("English as a desktop writes it", {"en-US"}, "en");
-    row("a language not shipped, then English", {"de_DE", "en"}, "en");
+    row("a language not shipped, then English", {other[0], "en"}, "en");
     row("Ukrainian before English", {"uk_UA.UTF-8", "en_US"}, "uk");
-    row("only languages not shipped", {"fr_FR", "pl"}, "uk");
+    row("only languages not shipped", {other[0], other[1].section(u'_', 0, 0)}, "uk");
     row("C and POSIX name no language", {"C", "POSIX", "C.UTF-8"}, "uk");
     row("letter case", {"EN_us"}, "en");
     row("a word that only begins like a language", {"english"}, "uk");
@@ -131,9 +140,11 @@ void TestLanguages::readsTheDesktopsLanguage_data() {
     const auto row = [](const char* name, const QStringList& environment, const char* chosen) {
         QTest::newRow(name) << environment << QString::fromLatin1(chosen);
     };
+    const QString other = unshippedLocales(1).value(0).section(u'_', 0, 0);
+    QVERIFY(!other.isEmpty());
     row("nothing set", {}, "uk");
     row("LANG", {"LANG=en_US.UTF-8"}, "en");
-    row("LANGUAGE lists before LANG", {"LANGUAGE=de:en", "LANG=uk_UA.UTF-8"}, "en");
+    row("LANGUAGE lists before LANG", {"LANGUAGE=" + other + ":en", "LANG=uk_UA.UTF-8"}, "en");
     row("LANGUAGE is ignored under the C locale", {"LANGUAGE=en", "LANG=C"}, "uk");
     row("LANGUAGE is ignored without a locale", {"LANGUAGE=en"}, "uk");
     row("LC_ALL over LANG", {"LC_ALL=en_GB.UTF-8", "LANG=uk_UA.UTF-8"}, "en");
@@ -198,6 +209,34 @@ void TestLanguages::everyTranslationIsCompleteAndKeepsItsShape() {
             }
         }
     }
+}
+
+// A new language starts as a copy of the English translation: an entry left as the English
+// says it is flagged, and so is an English entry left in Ukrainian, unless the translator
+// wrote "same as English" in its translator comment (a name or a word that is rightly the
+// same, as "Kranvik" is in most languages of Latin letters).
+void TestLanguages::noTranslationIsLeftAsTheTextItWasCopiedFrom() {
+    const QDir folder(QStringLiteral(KRANVIK_TRANSLATIONS_DIR));
+    const std::vector<Message> english = readMessages(folder.filePath(u"kranvik_en.ts"_qs));
+    QVERIFY(!english.empty());
+    QHash<QPair<QString, QString>, QString> inEnglish;
+    for (const Message& m : english) {
+        inEnglish.insert({m.context, m.source}, m.translation);
+    }
+    QStringList untranslated;
+    for (const QString& file : folder.entryList({QStringLiteral("kranvik_*.ts")}, QDir::Files)) {
+        const bool isEnglish = file == QLatin1String("kranvik_en.ts");
+        for (const Message& m : readMessages(folder.filePath(file))) {
+            const QString copiedFrom =
+                isEnglish ? m.source : inEnglish.value({m.context, m.source});
+            if (m.translation == copiedFrom &&
+                !m.translatorComment.contains(u"same as English"_qs, Qt::CaseInsensitive)) {
+                untranslated << QStringLiteral("%1: %2 «%3»").arg(file, m.context, m.translation);
+            }
+        }
+    }
+    QVERIFY2(untranslated.isEmpty(),
+             qPrintable(u"left as the text it was copied from:\n"_qs + untranslated.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestLanguages)

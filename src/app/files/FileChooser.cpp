@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace app {
 
@@ -19,8 +20,9 @@ QString standardMemoryPath() {
 
 } // namespace
 
-DialogFileChooser::DialogFileChooser(QString memoryPath)
-    : memory_(memoryPath.isEmpty() ? standardMemoryPath() : std::move(memoryPath)) {}
+DialogFileChooser::DialogFileChooser(QString memoryPath, QString tasksFolder)
+    : memory_(memoryPath.isEmpty() ? standardMemoryPath() : std::move(memoryPath)),
+      tasks_(std::move(tasksFolder)) {}
 
 QString DialogFileChooser::lastFolder() const {
     QString folder = memory_.folder();
@@ -32,8 +34,30 @@ QString DialogFileChooser::lastFolder() const {
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+QString DialogFileChooser::folderToOpen() const {
+    const QString folder = memory_.folder();
+    const bool remembered = !folder.isEmpty() && QFileInfo(folder).isDir();
+    return remembered || tasks_.isEmpty() ? lastFolder() : tasks_;
+}
+
 void DialogFileChooser::rememberFolderOf(const QString& file) const {
-    memory_.remember(QFileInfo(file).absolutePath());
+    const QFileInfo folder(QFileInfo(file).absolutePath());
+    if (tasks_.isEmpty() || folder.canonicalFilePath() != QFileInfo(tasks_).canonicalFilePath()) {
+        memory_.remember(folder.absoluteFilePath());
+    }
+}
+
+void DialogFileChooser::offerTasks(QFileDialog& dialog, bool offered) const {
+    if (tasks_.isEmpty()) {
+        return;
+    }
+    const QUrl tasks = QUrl::fromLocalFile(tasks_);
+    QList<QUrl> places = dialog.sidebarUrls();
+    places.removeAll(tasks);
+    if (offered) {
+        places.append(tasks);
+    }
+    dialog.setSidebarUrls(places);
 }
 
 void DialogFileChooser::keepDialogStatePrivate() const {
@@ -53,14 +77,16 @@ QString DialogFileChooser::fileToSave(QWidget* parent) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("kranvik"));
     dialog.selectFile(texts::suggestedFileName());
+    offerTasks(dialog, false);
     return choose(dialog);
 }
 
 QString DialogFileChooser::fileToOpen(QWidget* parent) {
     keepDialogStatePrivate();
-    QFileDialog dialog(parent, texts::openDialogTitle(), lastFolder(), texts::programFilter());
+    QFileDialog dialog(parent, texts::openDialogTitle(), folderToOpen(), texts::programFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    offerTasks(dialog, true);
     return choose(dialog);
 }
 

@@ -30,6 +30,10 @@ inline QString applicationSummary() {
     //: One line under the game's name in software centres.
     return QCoreApplication::translate("Game", "Гра, що вчить дітей програмувати");
 }
+inline QString playInEnglish() {
+    //: The menu entry's second choice, which starts the game in English (--lang en).
+    return QCoreApplication::translate("Game", "Грати англійською");
+}
 
 // Balloon messages: three lines of about 30 letters at most.
 inline QString notAllLoadedYet() {

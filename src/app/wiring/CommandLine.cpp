@@ -54,7 +54,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                      ? texts::badArguments()
                      : texts::unknownOption().arg(typed(arguments, unknown.first()))) +
                     u'\n' + texts::seeHelp(),
-                {}};
+                {},
+                !unknown.isEmpty()};
     }
     if (parser.isSet(kHelpOption)) {
         return {Action::Print, parser.helpText(), {}};
@@ -66,6 +67,12 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     }
     const QStringList files = parser.positionalArguments();
     return {Action::Play, {}, files.isEmpty() ? QString() : files.constFirst()};
+}
+
+int CommandLine::tell() const {
+    const bool refused = action == Action::Refuse;
+    std::fputs(qPrintable(text + (text.endsWith(u'\n') ? "" : "\n")), refused ? stderr : stdout);
+    return refused ? 1 : 0;
 }
 
 QString CommandLine::language(const QStringList& arguments, const QStringList& desktopLanguages) {

@@ -18,6 +18,9 @@ struct CommandLine {
     Action action = Action::Play;
     QString text;
     QString programFile;
+    // A refusal for an option the game does not know, which may be one of Qt's own
+    // (-platform, -style): only the GUI application knows and takes those out.
+    bool unknownOption = false;
 
     // Reads the arguments, the program's name first. Every text is in the language spoken
     // by then, Qt's words in the usage included.
@@ -27,6 +30,9 @@ struct CommandLine {
     // desktop's. A language the game does not speak is named on the standard error; faults
     // of the arguments are left to parse(), which tells them in the language chosen here.
     static QString language(const QStringList& arguments, const QStringList& desktopLanguages);
+
+    // Prints the text of Print or Refuse where it belongs; the program's exit status.
+    [[nodiscard]] int tell() const;
 };
 
 } // namespace app
