@@ -41,6 +41,8 @@ QAccessible::State AccessibleControl::state() const {
     QAccessible::State state;
     state.invisible = !control_.isVisible() || !control_.host().isVisible();
     state.disabled = !control_.isEnabled();
+    state.focusable = control_.isTabStop();
+    state.focused = control_.hasFocus();
     control_.addAccessibleState(state);
     return state;
 }

@@ -70,6 +70,14 @@ int AccessibleHost::indexOfChild(const QAccessibleInterface* child) const {
                : QAccessibleWidget::childCount() + static_cast<int>(it - exposed.begin());
 }
 
+QAccessibleInterface* AccessibleHost::focusChild() const {
+    if (GraphicControl* control = host().focusedControl();
+        control != nullptr && host().hasFocus()) {
+        return control->accessibleInterface();
+    }
+    return QAccessibleWidget::focusChild();
+}
+
 QAccessibleInterface* AccessibleHost::childAt(int x, int y) const {
     const QPoint local = host().mapFromGlobal(QPoint(x, y));
     if (GraphicControl* control = host().controlAt(local);

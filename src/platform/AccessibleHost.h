@@ -18,6 +18,8 @@ public:
     [[nodiscard]] QAccessibleInterface* child(int index) const override;
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override;
     [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override;
+    // The control the host has handed the keyboard focus to, if any.
+    [[nodiscard]] QAccessibleInterface* focusChild() const override;
 
     // Makes Qt build one of these for every host widget.
     static void install();

@@ -1,11 +1,13 @@
 #include "ControlHost.h"
 
 #include "AccessibleHost.h"
+#include "Announcer.h"
 #include "GraphicControl.h"
 #include "SilentAbort.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -82,6 +84,10 @@ void ControlHost::addControl(GraphicControl* control) {
 
 void ControlHost::removeControl(GraphicControl* control) {
     std::erase(stack_, control);
+    std::erase(tabOrder_, control);
+    if (focused_ == control) {
+        focused_ = nullptr;
+    }
     if (captured_ == control) {
         captured_ = nullptr;
     }
@@ -104,7 +110,11 @@ void ControlHost::bringToFront(GraphicControl* control) {
     controlChanged(control);
 }
 
-void ControlHost::controlChanged(GraphicControl* /*control*/) {
+void ControlHost::controlChanged(GraphicControl* control) {
+    // A hidden control lets the focus go; a disabled one keeps its place in the tab order.
+    if (control == focused_ && !control->isVisible()) {
+        focused_ = nullptr;
+    }
     if (rect().contains(lastPointer_)) {
         updateHover(lastPointer_);
     }
@@ -142,9 +152,130 @@ void ControlHost::paintArea(QPainter& painter, const QRect& area) {
         control->paint(painter);
         painter.restore();
     }
+    if (focusMarkShown_ && focused_ != nullptr && hasFocus() && focused_->isVisible() &&
+        area.intersects(focused_->geometry())) {
+        paintFocusMark(painter);
+    }
+}
+
+// A dotted frame just inside the control, light under dark so that it shows on any picture;
+// it stays within the control's rectangle and changes nothing around it.
+void ControlHost::paintFocusMark(QPainter& painter) {
+    const QRect frame = focused_->geometry().adjusted(2, 2, -3, -3);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(frame);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(frame);
+    painter.restore();
+}
+
+void ControlHost::updateFocusMark() const {
+    if (focused_ != nullptr) {
+        focused_->update();
+    }
+}
+
+void ControlHost::announce(const QString& sentence) {
+    if (!announcer_) {
+        announcer_ = std::make_unique<Announcer>(*this);
+    }
+    announcer_->say(sentence);
+}
+
+void ControlHost::setFocusedControl(GraphicControl* control) {
+    moveFocus(control, true);
+}
+
+GraphicControl* ControlHost::neighbour(bool next) const {
+    const std::vector<GraphicControl*>& order = tabOrder_.empty() ? stack_ : tabOrder_;
+    const auto takes = [](const GraphicControl* control) { return control->canTakeFocus(); };
+    const auto at = std::find(order.begin(), order.end(), focused_);
+    if (next) {
+        const auto from = at == order.end() ? order.begin() : std::next(at);
+        const auto found = std::find_if(from, order.end(), takes);
+        return found == order.end() ? nullptr : *found;
+    }
+    const auto from = at == order.end() ? order.rbegin() : std::make_reverse_iterator(at);
+    const auto found = std::find_if(from, order.rend(), takes);
+    return found == order.rend() ? nullptr : *found;
+}
+
+void ControlHost::moveFocus(GraphicControl* control, bool byKeyboard) {
+    updateFocusMark();
+    focused_ = control;
+    focusMarkShown_ = focusMarkShown_ || byKeyboard;
+    updateFocusMark();
+    // After the host's own notice of its focus, which Qt sends once this event is handled.
+    QMetaObject::invokeMethod(
+        this,
+        [this, control] {
+            if (control != nullptr && control == focused_ && hasFocus()) {
+                focused_->notifyAccessibility(QAccessible::Focus);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool ControlHost::focusNextPrevChild(bool next) {
+    const bool had = hasFocus();
+    // From the host itself, before its first stop, Shift+Tab goes back to the widget before it.
+    if (had && (focused_ != nullptr || next)) {
+        if (GraphicControl* control = neighbour(next)) {
+            moveFocus(control, true);
+            return true;
+        }
+    }
+    // Past the last tab stop the focus leaves for the next widget; with none to go to, it
+    // comes round to the first stop again.
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (had && hasFocus()) {
+        focused_ = nullptr;
+        if (GraphicControl* control = neighbour(next)) {
+            moveFocus(control, true);
+            return true;
+        }
+    }
+    return moved;
+}
+
+void ControlHost::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        updateFocusMark();
+        focused_ = nullptr;
+        moveFocus(neighbour(event->reason() == Qt::TabFocusReason), true);
+    } else if (focused_ != nullptr) {
+        moveFocus(focused_, false);
+    }
+}
+
+void ControlHost::focusOutEvent(QFocusEvent* event) {
+    updateFocusMark();
+    QWidget::focusOutEvent(event);
+}
+
+void ControlHost::keyPressEvent(QKeyEvent* event) {
+    const bool pressKey =
+        std::find(pressKeys_.begin(), pressKeys_.end(), event->key()) != pressKeys_.end();
+    if (pressKey && focused_ != nullptr && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat() && focused_->isVisible() && focused_->isEnabled()) {
+            postClick(*focused_);
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ControlHost::mousePressEvent(QMouseEvent* event) {
+    // The pointer's own press hides the focus mark; a click posted for a key keeps it.
+    if (event->spontaneous() && focusMarkShown_) {
+        focusMarkShown_ = false;
+        updateFocusMark();
+    }
     runGuarded([&] {
         const QPoint pos = event->position().toPoint();
         GraphicControl* target = controlAt(pos);

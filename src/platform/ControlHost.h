@@ -1,15 +1,19 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 namespace platform {
 
+class Announcer;
 class GraphicControl;
 
 // A widget that owns no windows for its controls: it paints its windowless controls in
 // stacking order (double-buffered, repainting only what changed) and routes the pointer
-// to the topmost visible, enabled control that accepts the point.
+// to the topmost visible, enabled control that accepts the point. While it has the keyboard
+// focus it hands it on to one of its tab stops: Tab and Shift+Tab step through them before
+// they leave for the next widget, and the press keys click the one that has it.
 class ControlHost : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +35,19 @@ public:
     void bringToFront(GraphicControl* control);
     void controlChanged(GraphicControl* control);
 
+    // The tab stop that has the focus while the host has it, or null.
+    [[nodiscard]] GraphicControl* focusedControl() const { return focused_; }
+    // Hands the focus to the control (null: to none of them), as Tab would.
+    void setFocusedControl(GraphicControl* control);
+    // The order Tab takes through the tab stops; without one, the stacking order.
+    void setTabOrder(std::vector<GraphicControl*> order) { tabOrder_ = std::move(order); }
+    // The keys that click the focused control, with no modifier held (Space by default). Keys
+    // that the window gives another meaning never reach here.
+    void setPressKeys(std::vector<int> keys) { pressKeys_ = std::move(keys); }
+
+    // Has a sentence read out by a screen reader, wherever the keyboard focus is.
+    void announce(const QString& sentence);
+
     // Queues a left click on the control, at a point where the pointer would reach it, so
     // that it takes the same way as the pupil's own click (a press from a screen reader).
     void postClick(const GraphicControl& control);
@@ -43,15 +60,31 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateHover(QPoint pos);
     void paintArea(QPainter& painter, const QRect& area);
+    void paintFocusMark(QPainter& painter);
+    [[nodiscard]] std::vector<GraphicControl*> tabStops() const;
+    // The tab stop after (or before) the focused one; null past the last (or the first).
+    [[nodiscard]] GraphicControl* neighbour(bool next) const;
+    void moveFocus(GraphicControl* control, bool byKeyboard);
+    void updateFocusMark() const;
 
     std::vector<GraphicControl*> stack_;
     GraphicControl* captured_ = nullptr;
     GraphicControl* hovered_ = nullptr;
     QPoint lastPointer_{-1, -1};
+    GraphicControl* focused_ = nullptr;
+    // The mark shows where the keyboard put the focus, until the pointer is used.
+    bool focusMarkShown_ = false;
+    std::vector<GraphicControl*> tabOrder_;
+    std::vector<int> pressKeys_{Qt::Key_Space};
+    std::unique_ptr<Announcer> announcer_;
 };
 
 } // namespace platform

@@ -53,6 +53,19 @@ void GraphicControl::setEnabled(bool enabled) {
     notifyAccessibility(QAccessible::StateChanged);
 }
 
+void GraphicControl::setTabStop(bool tabStop) {
+    tabStop_ = tabStop;
+    host_.controlChanged(this);
+}
+
+bool GraphicControl::canTakeFocus() const {
+    return tabStop_ && visible_ && enabled_ && host_.isVisible();
+}
+
+bool GraphicControl::hasFocus() const {
+    return host_.hasFocus() && host_.focusedControl() == this;
+}
+
 void GraphicControl::setFont(const QFont& font) {
     font_ = font;
     update();
@@ -89,6 +102,18 @@ void GraphicControl::notifyAccessibility(QAccessible::Event event) {
     }
     QAccessibleEvent notice(accessibleInterface(), event);
     platform::notifyAccessibility(notice);
+    // A screen reader reads out a new name only from the name itself, which Qt's bridge does
+    // not send along: the focused control's new name is announced instead.
+    if (event == QAccessible::NameChanged && hasFocus()) {
+        host_.announce(accessibleName());
+    }
+    // Screen readers read a notification out as it shows; one that takes new words while it
+    // is shown is shown anew, so that they are read out too.
+    if (event == QAccessible::NameChanged && accessibleRole_ == QAccessible::Notification &&
+        visible_) {
+        QAccessibleEvent shown(accessibleInterface(), QAccessible::ObjectShow);
+        platform::notifyAccessibility(shown);
+    }
 }
 
 QAccessibleInterface* GraphicControl::accessibleInterface() {

@@ -48,6 +48,14 @@ public:
     [[nodiscard]] bool isEnabled() const { return enabled_; }
     virtual void setEnabled(bool enabled);
 
+    // Whether Tab stops at the control, so that the keyboard reaches it as the pointer does.
+    [[nodiscard]] bool isTabStop() const { return tabStop_; }
+    void setTabStop(bool tabStop);
+    // A tab stop that is visible and enabled, on a visible host.
+    [[nodiscard]] bool canTakeFocus() const;
+    // Whether the control holds the keyboard focus: its host has it and has handed it on.
+    [[nodiscard]] bool hasFocus() const;
+
     [[nodiscard]] const QString& hint() const { return hint_; }
     void setHint(const QString& hint) { hint_ = hint; }
     [[nodiscard]] Qt::CursorShape cursor() const { return cursor_; }
@@ -106,6 +114,7 @@ private:
     QRect geometry_;
     bool visible_ = true;
     bool enabled_ = true;
+    bool tabStop_ = false;
     QString hint_;
     Qt::CursorShape cursor_ = Qt::ArrowCursor;
     QFont font_;

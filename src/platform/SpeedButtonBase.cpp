@@ -6,6 +6,7 @@ namespace platform {
 
 SpeedButtonBase::SpeedButtonBase(ControlHost& host) : GraphicControl(host) {
     setAccessibleRole(QAccessible::Button);
+    setTabStop(true);
 }
 
 void SpeedButtonBase::setCaption(const QString& caption) {

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// A button that takes no keyboard focus, may belong to a group in which it stays pressed,
-// and keeps its state from the mouse. Subclasses draw it.
+// A button that may belong to a group in which it stays pressed, and keeps its state from the
+// mouse; a tab stop of its host, clicked by the host's press keys. Subclasses draw it.
 class SpeedButtonBase : public GraphicControl {
 public:
     enum class State { Up = 0, Disabled = 1, Pressed = 2, Held = 3 };

@@ -1,0 +1,292 @@
+#include "platform/AccessibilityNotice.h"
+#include "platform/ControlHost.h"
+#include "platform/LabelControl.h"
+#include "platform/SpeedButtonBase.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <memory>
+
+using platform::ControlHost;
+
+namespace {
+
+// A button named after its caption that counts its clicks and paints itself grey.
+class Button final : public platform::SpeedButtonBase {
+public:
+    Button(ControlHost& host, QRect geometry, const QString& caption) : SpeedButtonBase(host) {
+        setGeometry(geometry);
+        setCaption(caption);
+        onClick = [this] { ++clicks; };
+    }
+    void paint(QPainter& painter) override { painter.fillRect(localRect(), Qt::lightGray); }
+    int clicks = 0;
+};
+
+// A window of three buttons, the last switched off, and a field after them.
+struct Window {
+    Window() {
+        host.resize(300, 100);
+        host.setFocusPolicy(Qt::StrongFocus);
+        c.setEnabled(false);
+        host.setTabOrder({&a, &b, &c});
+        field->setGeometry(200, 10, 80, 20);
+        host.show();
+        host.activateWindow();
+        if (!QTest::qWaitForWindowActive(&host)) {
+            QTest::qFail("the window was not activated", __FILE__, __LINE__);
+        }
+        host.setFocus(Qt::OtherFocusReason);
+    }
+    ControlHost host;
+    Button a{host, {10, 10, 50, 20}, QStringLiteral("a")};
+    Button b{host, {70, 10, 50, 20}, QStringLiteral("b")};
+    Button c{host, {130, 10, 50, 20}, QStringLiteral("c")};
+    QLineEdit* field = new QLineEdit(&host);
+
+    // Who has the focus: a button's name, "field", "host" (none of its buttons) or "".
+    [[nodiscard]] QString focus() const {
+        if (field->hasFocus()) {
+            return QStringLiteral("field");
+        }
+        if (!host.hasFocus()) {
+            return {};
+        }
+        return host.focusedControl() != nullptr ? host.focusedControl()->accessibleName()
+                                                : QStringLiteral("host");
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+};
+
+struct Notice {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+};
+std::vector<Notice> notices;
+
+void record(QAccessibleEvent& event) {
+    QAccessibleInterface* item = event.accessibleInterface();
+    notices.push_back({event.type(), item != nullptr ? item->role() : QAccessible::NoRole,
+                       item != nullptr ? item->text(QAccessible::Name) : QString()});
+}
+
+// The words screen readers were told to read out: the notifications shown.
+QStringList announced() {
+    QStringList said;
+    for (const Notice& notice : notices) {
+        if (notice.type == QAccessible::ObjectShow && notice.role == QAccessible::Notification) {
+            said << notice.name;
+        }
+    }
+    return said;
+}
+
+} // namespace
+
+class TestFocus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void tabStepsThroughTheStopsAndOn_data();
+    void tabStepsThroughTheStopsAndOn();
+    void withNothingElseTheStopsComeRound();
+    void pressKeysClickTheFocusedButton_data();
+    void pressKeysClickTheFocusedButton();
+    void focusIsToldToScreenReaders();
+    void theMarkShowsWhereTheKeyboardPutTheFocus();
+    void everySentenceIsAnnounced();
+    void aNotificationRenamedWhileShownShowsAnew();
+    void theFocusedButtonsNewNameIsAnnounced();
+};
+
+void TestFocus::init() {
+    notices.clear();
+    platform::setAccessibilityListener(record);
+}
+
+void TestFocus::cleanup() {
+    platform::setAccessibilityListener({});
+}
+
+void TestFocus::tabStepsThroughTheStopsAndOn_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("focus");
+    const int tab = Qt::Key_Tab;
+    const int back = Qt::Key_Backtab;
+    // The switched-off button is passed over; past the last stop the focus leaves for the
+    // field, and comes back to the first (or, going back, to the last) stop.
+    QTest::newRow("forwards") << QList<int>{tab, tab, tab, tab, tab}
+                              << QStringList{"a", "b", "field", "a", "b"};
+    QTest::newRow("backwards") << QList<int>{back, back, back, back}
+                               << QStringList{"field", "b", "a", "field"};
+    QTest::newRow("there and back")
+        << QList<int>{tab, tab, back, back} << QStringList{"a", "b", "a", "field"};
+}
+
+void TestFocus::tabStepsThroughTheStopsAndOn() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, focus);
+    Window w;
+    QCOMPARE(w.focus(), QStringLiteral("host"));
+    QStringList went;
+    for (const int key : keys) {
+        w.key(static_cast<Qt::Key>(key));
+        went << w.focus();
+    }
+    QCOMPARE(went, focus);
+}
+
+void TestFocus::withNothingElseTheStopsComeRound() {
+    Window w;
+    w.field->setFocusPolicy(Qt::NoFocus);
+    w.key(Qt::Key_Tab);
+    w.key(Qt::Key_Tab);
+    QCOMPARE(w.focus(), QStringLiteral("b"));
+    w.key(Qt::Key_Tab);
+    QCOMPARE(w.focus(), QStringLiteral("a"));
+    w.key(Qt::Key_Backtab);
+    QCOMPARE(w.focus(), QStringLiteral("b"));
+}
+
+void TestFocus::pressKeysClickTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true << 1;
+    QTest::newRow("F2, a press key of this host")
+        << int(Qt::Key_F2) << Qt::KeyboardModifiers() << true << 1;
+    QTest::newRow("Enter is none") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true << 0;
+    QTest::newRow("nor Ctrl+Space")
+        << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ControlModifier) << true << 0;
+    QTest::newRow("a switched-off button is not pressed")
+        << int(Qt::Key_Space) << Qt::KeyboardModifiers() << false << 0;
+}
+
+void TestFocus::pressKeysClickTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, enabled);
+    QFETCH(int, clicks);
+    Window w;
+    w.host.setPressKeys({Qt::Key_Space, Qt::Key_F2});
+    w.key(Qt::Key_Tab);
+    w.a.setEnabled(enabled);
+    QCOMPARE(w.focus(), QStringLiteral("a"));
+    w.key(static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(w.a.clicks, clicks);
+    QCOMPARE(w.b.clicks, 0);
+    // A key held until it repeats presses once.
+    QTest::keyPress(&w.host, static_cast<Qt::Key>(key), modifiers);
+    QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+    QApplication::sendEvent(&w.host, &repeat);
+    QTest::keyRelease(&w.host, static_cast<Qt::Key>(key), modifiers);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.a.clicks, 2 * clicks);
+}
+
+void TestFocus::focusIsToldToScreenReaders() {
+    Window w;
+    QAccessibleInterface* a = w.a.accessibleInterface();
+    QAccessibleInterface* host = QAccessible::queryAccessibleInterface(&w.host);
+    QVERIFY(a->state().focusable);
+    QVERIFY(!a->state().focused);
+    QVERIFY(!w.c.accessibleInterface()->state().focused);
+
+    notices.clear();
+    w.key(Qt::Key_Tab);
+    QVERIFY(a->state().focused);
+    QCOMPARE(host->focusChild(), a);
+    // Told last, after the host's own notice of the focus.
+    const auto told = std::find_if(notices.rbegin(), notices.rend(),
+                                   [](const Notice& n) { return n.type == QAccessible::Focus; });
+    QVERIFY(told != notices.rend());
+    QCOMPARE(told->name, QStringLiteral("a"));
+    QCOMPARE(told->role, QAccessible::Button);
+
+    w.key(Qt::Key_Tab);
+    QVERIFY(!a->state().focused);
+    QVERIFY(w.b.accessibleInterface()->state().focused);
+    QCOMPARE(notices.back().type, QAccessible::Focus);
+    QCOMPARE(notices.back().name, QStringLiteral("b"));
+
+    // Gone to the field: the host tells of none of its buttons.
+    w.key(Qt::Key_Tab);
+    QVERIFY(!w.b.accessibleInterface()->state().focused);
+    QVERIFY(host->focusChild() != w.b.accessibleInterface());
+}
+
+// The mark lies within the focused button and shows only once the keyboard has moved the
+// focus; the pointer's own press takes it away, a press key's click keeps it.
+void TestFocus::theMarkShowsWhereTheKeyboardPutTheFocus() {
+    Window w;
+    w.field->hide();
+    const QImage plain = w.host.grab().toImage();
+    w.key(Qt::Key_Tab);
+    const QImage marked = w.host.grab().toImage();
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) != marked.pixel(x, y)) {
+                QVERIFY2(w.a.geometry().contains(x, y),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ++changed;
+            }
+        }
+    }
+    QVERIFY(changed > 20);
+
+    w.key(Qt::Key_Space);
+    QCOMPARE(w.a.clicks, 1);
+    QCOMPARE(w.host.grab().toImage(), marked);
+
+    QTest::mouseClick(&w.host, Qt::LeftButton, {}, QPoint(250, 80));
+    QCOMPARE(w.host.grab().toImage(), plain);
+    QCOMPARE(w.focus(), QStringLiteral("a"));
+}
+
+void TestFocus::everySentenceIsAnnounced() {
+    Window w;
+    w.host.announce(QStringLiteral("Кран над стовпцем 2"));
+    w.host.announce(QStringLiteral("Кран над стовпцем 2"));
+    w.host.announce(QStringLiteral("Кран над стовпцем 3"));
+    QCOMPARE(announced(),
+             (QStringList{"Кран над стовпцем 2", "Кран над стовпцем 2", "Кран над стовпцем 3"}));
+    // The sentence takes no room and no click: the buttons stay where they were for the pointer.
+    QCOMPARE(w.host.controlAt({20, 20}), &w.a);
+}
+
+void TestFocus::aNotificationRenamedWhileShownShowsAnew() {
+    Window w;
+    platform::LabelControl message(w.host);
+    message.setAccessibleRole(QAccessible::Notification);
+    message.hide();
+    message.setText(QStringLiteral("Перше"));
+    QVERIFY(announced().isEmpty());
+    message.show();
+    message.setText(QStringLiteral("Друге"));
+    message.hide();
+    message.setText(QStringLiteral("Третє"));
+    QCOMPARE(announced(), (QStringList{"Перше", "Друге"}));
+}
+
+void TestFocus::theFocusedButtonsNewNameIsAnnounced() {
+    Window w;
+    w.a.setCaption(QStringLiteral("a1"));
+    QVERIFY(announced().isEmpty());
+    w.key(Qt::Key_Tab);
+    w.a.setCaption(QStringLiteral("a2"));
+    w.b.setCaption(QStringLiteral("b2"));
+    QCOMPARE(announced(), QStringList{"a2"});
+}
+
+QTEST_MAIN(TestFocus)
+#include "tst_focus.moc"
