@@ -626,10 +626,6 @@ can weigh at most</translation>
         <translation>Ring in the quay wall: gives a new task</translation>
     </message>
     <message>
-        <source>Повідомлення</source>
-        <translation>Message</translation>
-    </message>
-    <message>
         <source>Закриває гру</source>
         <translation>Closes the game</translation>
     </message>

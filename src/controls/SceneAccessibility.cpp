@@ -1,6 +1,7 @@
 #include "SceneAccessibility.h"
 
 #include "Scene.h"
+#include "platform/ControlHost.h"
 
 #include <QCoreApplication>
 #include <QToolButton>
@@ -69,7 +70,6 @@ void describeForScreenReaders(Scene& scene) {
              "Швартова тумба: відправляє корабель у рейс, коли всі вантажі на борту")},
         {scene.ImgRing, scene.ImgRing.hint(),
          QCoreApplication::translate("ScreenReader", "Кільце в стіні причалу: дає нову задачу")},
-        {scene.LblMessage, {}, QCoreApplication::translate("ScreenReader", "Повідомлення")},
     };
     for (const Description& entry : descriptions) {
         entry.control.setAccessibleName(entry.name);
@@ -77,9 +77,23 @@ void describeForScreenReaders(Scene& scene) {
     }
     scene.ImgSnubber.setAccessibleRole(QAccessible::Button);
     scene.ImgRing.setAccessibleRole(QAccessible::Button);
-    // The balloon's body is drawing only; its text is the message, announced as it appears.
+    // The balloon's body is drawing only; its text is the message, a notification that screen
+    // readers read out as it shows, with nothing else to say of it.
     scene.ImgMessage.setAccessibleRole(QAccessible::NoRole);
-    scene.LblMessage.setAccessibleRole(QAccessible::AlertMessage);
+    scene.LblMessage.setAccessibleRole(QAccessible::Notification);
+    scene.LblMessage.setAccessibleDescription({});
+
+    // Tab reaches every button as the pointer does: the control panel in reading order, then
+    // the bollard and the ring. Space, where the window leaves it to the focus, and F2, which
+    // has no other meaning, press the one that has the focus.
+    scene.ImgSnubber.setTabStop(true);
+    scene.ImgRing.setTabStop(true);
+    scene.host.setTabOrder({&scene.btParams, &scene.btRestart, &scene.btCmdDown, &scene.btCmdUp,
+                            &scene.btCmdHook, &scene.btCmdUnhook, &scene.btCmdRight,
+                            &scene.btIncRStep, &scene.btDecRStep, &scene.btCmdLeft,
+                            &scene.btIncLStep, &scene.btDecLStep, &scene.btMode,
+                            &scene.btExecScript, &scene.ImgSnubber, &scene.ImgRing});
+    scene.host.setPressKeys({Qt::Key_Space, Qt::Key_F2});
     // Holds the crates' font and is never shown.
     scene.lblWeight.setAccessibleRole(QAccessible::NoRole);
 

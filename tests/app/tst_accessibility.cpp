@@ -73,8 +73,12 @@ private slots:
     void namesFollowTheCaptions();
     void pressingActsAsTheClick();
     void disabledButtonsSayAndDoNothing();
-    void theBalloonIsAnnounced();
+    void theBalloonIsANotification();
     void theBalloonShowsWithItsNewText();
+    void aMessageThatReplacesAShownOneIsAnnounced();
+    void tabReachesTheButtonsInReadingOrder();
+    void pressKeysKeepTheWindowsMeanings_data();
+    void pressKeysKeepTheWindowsMeanings();
     void aVoyageStartedDuringARunIsAnnouncedOnce();
     void theProgramLinesAreListed();
 };
@@ -213,18 +217,26 @@ void TestAccessibility::disabledButtonsSayAndDoNothing() {
     QVERIFY(told);
 }
 
-void TestAccessibility::theBalloonIsAnnounced() {
+// A refusal's message, told as screen readers read a message out: a notification shown,
+// named by its words, with nothing else to say.
+void TestAccessibility::theBalloonIsANotification() {
     TestProgram t;
-    t->balloon.ShowBalloon(QStringLiteral("Помилка! \rКран далі не може їхати!"), false);
-    const auto alert = std::find_if(notices.begin(), notices.end(),
-                                    [](const Notice& n) { return n.type == QAccessible::Alert; });
-    QVERIFY(alert != notices.end());
-    QCOMPARE(alert->role, QAccessible::AlertMessage);
-    QCOMPARE(alert->name, QStringLiteral("Помилка! \nКран далі не може їхати!"));
-    QVERIFY(!t->fmMain.scene.LblMessage.accessibleInterface()->state().invisible);
+    QAccessibleInterface* message = t->fmMain.scene.LblMessage.accessibleInterface();
+    t.dismissEvery(500);
+    t.key(Qt::Key_Space); // the hook is up: the grab is refused
+    t.dismissEvery(0);
+    const auto shown = std::find_if(notices.begin(), notices.end(), [](const Notice& n) {
+        return n.type == QAccessible::ObjectShow && n.role == QAccessible::Notification;
+    });
+    QVERIFY(shown != notices.end());
+    QCOMPARE(shown->name, QStringLiteral("Помилка! \nНеможливо захопити."));
+    QCOMPARE(message->role(), QAccessible::Notification);
+    QVERIFY(message->text(QAccessible::Description).isEmpty());
+    QVERIFY(message->state().invisible);
 
-    t->balloon.HideBalloon();
-    QVERIFY(t->fmMain.scene.LblMessage.accessibleInterface()->state().invisible);
+    t->balloon.ShowBalloon(QStringLiteral("Вітаю!\rКорабель вирушив з порту."), false);
+    QVERIFY(!message->state().invisible);
+    QCOMPARE(message->text(QAccessible::Name), QStringLiteral("Вітаю!\nКорабель вирушив з порту."));
 }
 
 // The bollard pulled during a run, once every crate is aboard: the ship sails then, and its
@@ -252,7 +264,7 @@ void TestAccessibility::aVoyageStartedDuringARunIsAnnouncedOnce() {
     QVERIFY(pulled);
     QVERIFY(t->state.ProgramFinished);
     const auto told = std::count_if(notices.begin(), notices.end(), [](const Notice& n) {
-        return n.type == QAccessible::Alert &&
+        return n.type == QAccessible::ObjectShow && n.role == QAccessible::Notification &&
                n.name == QStringLiteral("Вітаю!\nКорабель вирушив з порту.");
     });
     QCOMPARE(told, 1);
@@ -267,7 +279,7 @@ void TestAccessibility::theBalloonShowsWithItsNewText() {
     t->balloon.ShowBalloon(QStringLiteral("Друге"), false);
     std::vector<Notice> told;
     std::copy_if(notices.begin(), notices.end(), std::back_inserter(told), [](const Notice& n) {
-        return n.role == QAccessible::AlertMessage &&
+        return n.role == QAccessible::Notification &&
                (n.type == QAccessible::ObjectShow || n.type == QAccessible::Alert);
     });
     QCOMPARE(told.size(), std::size_t{2});
@@ -275,6 +287,103 @@ void TestAccessibility::theBalloonShowsWithItsNewText() {
     QCOMPARE(told.at(0).name, QStringLiteral("Друге"));
     QCOMPARE(told.at(1).type, QAccessible::Alert);
     QCOMPARE(told.at(1).name, QStringLiteral("Друге"));
+}
+
+// The recording message stands in the balloon when the pupil pulls the bollard too early:
+// the balloon takes the new words while shown, and they are told all the same.
+void TestAccessibility::aMessageThatReplacesAShownOneIsAnnounced() {
+    TestProgram t;
+    auto& scene = t->fmMain.scene;
+    t.click(scene.btMode);
+    QVERIFY(t->balloon.isShown());
+    notices.clear();
+    t.dismissEvery(500);
+    t.click(scene.ImgSnubber);
+    t.dismissEvery(0);
+    const bool told = std::any_of(notices.begin(), notices.end(), [](const Notice& n) {
+        return n.type == QAccessible::ObjectShow && n.role == QAccessible::Notification &&
+               n.name == QStringLiteral("Не всі вантажі завантажено!");
+    });
+    QVERIFY(told);
+}
+
+// Tab goes through the control panel in reading order, then the bollard and the ring, over
+// the buttons that are switched off, each told as it takes the focus; F2 presses the focused
+// one, Space too where the window gives it no other meaning.
+void TestAccessibility::tabReachesTheButtonsInReadingOrder() {
+    TestProgram t;
+    auto& scene = t->fmMain.scene;
+    t->fmMain.setFocus(Qt::OtherFocusReason);
+    const std::vector<platform::GraphicControl*> order{
+        &scene.btParams,   &scene.btRestart,    &scene.btCmdDown,  &scene.btCmdUp,
+        &scene.btCmdHook,  &scene.btCmdUnhook,  &scene.btCmdRight, &scene.btIncRStep,
+        &scene.btDecRStep, &scene.btCmdLeft,    &scene.btIncLStep, &scene.btDecLStep,
+        &scene.btMode,     &scene.btExecScript, &scene.ImgSnubber, &scene.ImgRing};
+    QStringList expected;
+    for (platform::GraphicControl* control : order) {
+        if (control->isEnabled()) {
+            expected << control->accessibleName();
+        }
+    }
+    QVERIFY(expected.size() > 8);
+    QStringList told;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        notices.clear();
+        t.key(Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QVERIFY(!notices.empty());
+        QCOMPARE(notices.back().type, QAccessible::Focus);
+        told << notices.back().name;
+        QVERIFY(t->fmMain.focusedControl()->accessibleInterface()->state().focused);
+    }
+    QCOMPARE(told, expected);
+    // Past the ring the focus comes round to the first button again.
+    t.key(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCOMPARE(t->fmMain.focusedControl(), order.front());
+}
+
+void TestAccessibility::pressKeysKeepTheWindowsMeanings_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("lines");
+    // "Вправо на 1" has the focus. Driving the crane, Space grabs as ever (refused with the
+    // hook up) and F2 presses the button; recording, both press it and write its line.
+    QTest::newRow("F2 driving") << int(Qt::Key_F2) << false << 2 << false << 3;
+    QTest::newRow("Space driving") << int(Qt::Key_Space) << false << 1 << true << 3;
+    QTest::newRow("F2 recording") << int(Qt::Key_F2) << true << 1 << false << 4;
+    QTest::newRow("Space recording") << int(Qt::Key_Space) << true << 1 << false << 4;
+}
+
+void TestAccessibility::pressKeysKeepTheWindowsMeanings() {
+    QFETCH(int, key);
+    QFETCH(bool, recording);
+    QFETCH(int, column);
+    QFETCH(bool, refused);
+    QFETCH(int, lines);
+    TestProgram t;
+    auto& scene = t->fmMain.scene;
+    if (recording) {
+        t.click(scene.btMode);
+        t.dismissEvery(0);
+    }
+    t->fmMain.activateWindow();
+    t->fmMain.setFocus(Qt::OtherFocusReason);
+    t->fmMain.setFocusedControl(&scene.btCmdRight);
+    notices.clear();
+    t.dismissEvery(500);
+    t.key(key);
+    QCoreApplication::processEvents();
+    t.dismissEvery(0);
+    QCOMPARE(t->world.CranePos(), column);
+    const bool wasRefused = std::any_of(notices.begin(), notices.end(), [](const Notice& n) {
+        return n.type == QAccessible::ObjectShow && n.role == QAccessible::Notification &&
+               n.name.startsWith(QStringLiteral("Помилка!"));
+    });
+    QCOMPARE(wasRefused, refused);
+    QCOMPARE(t->fmScript->store().count(), lines);
 }
 
 void TestAccessibility::theProgramLinesAreListed() {

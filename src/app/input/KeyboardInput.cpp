@@ -71,6 +71,11 @@ bool KeyboardInput::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
         enter();
         return false;
     }
+    // Keys without a meaning here that move the keyboard focus and press the button that has
+    // it (see the scene's tab order) go on to the focus.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_F2) {
+        return false;
+    }
     if (p_.rules.noActionUnderWay() && p_.rules.mode() == rules::Mode::Direct) {
         if (key == Qt::Key_F4 && shift.testFlag(Qt::AltModifier) &&
             !shift.testFlag(Qt::ControlModifier)) {
