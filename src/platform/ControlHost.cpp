@@ -260,7 +260,8 @@ void ControlHost::focusOutEvent(QFocusEvent* event) {
 void ControlHost::keyPressEvent(QKeyEvent* event) {
     const bool pressKey =
         std::find(pressKeys_.begin(), pressKeys_.end(), event->key()) != pressKeys_.end();
-    if (pressKey && focused_ != nullptr && event->modifiers() == Qt::NoModifier) {
+    // Only a key aimed at the host itself: one that a child widget let pass is not for it.
+    if (pressKey && focused_ != nullptr && hasFocus() && event->modifiers() == Qt::NoModifier) {
         if (!event->isAutoRepeat() && focused_->isVisible() && focused_->isEnabled()) {
             postClick(*focused_);
         }

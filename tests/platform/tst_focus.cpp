@@ -100,6 +100,7 @@ private slots:
     void withNothingElseTheStopsComeRound();
     void pressKeysClickTheFocusedButton_data();
     void pressKeysClickTheFocusedButton();
+    void aKeyThatAWidgetLetsPassPressesNothing();
     void focusIsToldToScreenReaders();
     void theMarkShowsWhereTheKeyboardPutTheFocus();
     void everySentenceIsAnnounced();
@@ -191,6 +192,18 @@ void TestFocus::pressKeysClickTheFocusedButton() {
     QTest::keyRelease(&w.host, static_cast<Qt::Key>(key), modifiers);
     QCoreApplication::processEvents();
     QCOMPARE(w.a.clicks, 2 * clicks);
+}
+
+// F2 in the field, which has no use for it, goes up to the host: the button that had the
+// focus before is not pressed.
+void TestFocus::aKeyThatAWidgetLetsPassPressesNothing() {
+    Window w;
+    w.host.setPressKeys({Qt::Key_F2});
+    w.key(Qt::Key_Tab);
+    w.field->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(w.host.focusedControl(), &w.a);
+    w.key(Qt::Key_F2);
+    QCOMPARE(w.a.clicks, 0);
 }
 
 void TestFocus::focusIsToldToScreenReaders() {
