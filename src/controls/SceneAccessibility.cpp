@@ -84,8 +84,7 @@ void describeForScreenReaders(Scene& scene) {
     scene.LblMessage.setAccessibleDescription({});
 
     // Tab reaches every button as the pointer does: the control panel in reading order, then
-    // the bollard and the ring. Space, where the window leaves it to the focus, and F2, which
-    // has no other meaning, press the one that has the focus.
+    // the bollard and the ring.
     scene.ImgSnubber.setTabStop(true);
     scene.ImgRing.setTabStop(true);
     scene.host.setTabOrder({&scene.btParams, &scene.btRestart, &scene.btCmdDown, &scene.btCmdUp,
@@ -93,7 +92,7 @@ void describeForScreenReaders(Scene& scene) {
                             &scene.btIncRStep, &scene.btDecRStep, &scene.btCmdLeft,
                             &scene.btIncLStep, &scene.btDecLStep, &scene.btMode,
                             &scene.btExecScript, &scene.ImgSnubber, &scene.ImgRing});
-    scene.host.setPressKeys({Qt::Key_Space, Qt::Key_F2});
+    scene.host.setPressKeys({Qt::Key_Space, kPressKey});
     // Holds the crates' font and is never shown.
     scene.lblWeight.setAccessibleRole(QAccessible::NoRole);
 

@@ -5,6 +5,7 @@
 #include "ScrollBox.h"
 #include "controls/Artwork.h"
 #include "controls/Fonts.h"
+#include "controls/SceneAccessibility.h"
 #include "model/GameState.h"
 #include "platform/DevicePixels.h"
 #include "platform/SilentAbort.h"
@@ -55,7 +56,8 @@ QToolButton* addButton(QWidget* parent, const QRect& geometry, const QIcon& icon
     auto* button = new QToolButton(parent);
     button->setGeometry(geometry);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; Space presses it where the main window leaves Space to the focus.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setIcon(icon);
     button->setIconSize(iconSize);
     button->setToolTip(hint);
@@ -147,6 +149,12 @@ TfmScript::TfmScript(QWidget* mainWindow, ScriptContext context)
     lbScript->setPalette(colours);
     lbScript->setAccessibleName(texts::lines());
     lbScript->setAccessibleDescription(texts::linesHint());
+    // Tab goes from the lines to the bar's buttons from left to right, the small cross last.
+    const std::array<QWidget*, 6> tabOrder{lbScript,     btDelete,     btClear,
+                                           btSaveScript, btOpenScript, btCloseScript};
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+    }
     connect(lbScript, &ScriptList::clicked, this,
             [this] { platform::runGuarded([this] { lbScriptClick(); }); });
     connect(lbScript, &ScriptList::keyPressed, this, [this](QKeyEvent* event) {
@@ -295,6 +303,13 @@ void TfmScript::formPositionChanged() {
 void TfmScript::FormKeyPress(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         emit closeMainWindowRequested();
+    } else if (event->key() == controls::kPressKey && event->modifiers() == Qt::NoModifier &&
+               !event->isAutoRepeat()) {
+        // The focused button of the bar, which lets the key pass, is pressed as by a click.
+        auto* button = qobject_cast<QToolButton*>(focusWidget());
+        if (button != nullptr && isAncestorOf(button) && button->isEnabled()) {
+            button->click();
+        }
     }
 }
 

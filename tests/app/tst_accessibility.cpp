@@ -1,3 +1,4 @@
+#include "controls/SceneAccessibility.h"
 #include "model/Commands.h"
 #include "platform/AccessibilityNotice.h"
 #include "script/ScriptList.h"
@@ -77,6 +78,7 @@ private slots:
     void theBalloonShowsWithItsNewText();
     void aMessageThatReplacesAShownOneIsAnnounced();
     void tabReachesTheButtonsInReadingOrder();
+    void theNotepadsButtonsFollowItsLines();
     void pressKeysKeepTheWindowsMeanings_data();
     void pressKeysKeepTheWindowsMeanings();
     void aVoyageStartedDuringARunIsAnnouncedOnce();
@@ -341,6 +343,31 @@ void TestAccessibility::tabReachesTheButtonsInReadingOrder() {
     t.key(Qt::Key_Tab);
     QCoreApplication::processEvents();
     QCOMPARE(t->fmMain.focusedControl(), order.front());
+}
+
+// From the lines Tab goes along the notepad's bar, left to right and the small cross last; F2
+// presses the focused one while the crane is driven, where Space grabs.
+void TestAccessibility::theNotepadsButtonsFollowItsLines() {
+    TestProgram t;
+    t.recordByButtons({{cmdRight, 3}, {cmdDown, 0}});
+    t.click(t->fmMain.scene.btMode); // driving the crane again
+    script::TfmScript& notepad = *t->fmScript;
+    notepad.lbScript->setFocus(Qt::OtherFocusReason);
+    QStringList went;
+    for (int i = 0; i < 5; ++i) {
+        t.key(Qt::Key_Tab);
+        went << QApplication::focusWidget()->accessibleName();
+    }
+    QCOMPARE(
+        went,
+        (QStringList{notepad.btDelete->accessibleName(), notepad.btClear->accessibleName(),
+                     notepad.btSaveScript->accessibleName(), notepad.btOpenScript->accessibleName(),
+                     notepad.btCloseScript->accessibleName()}));
+
+    notepad.btDelete->setFocus(Qt::TabFocusReason);
+    const int lines = notepad.store().count();
+    t.key(controls::kPressKey);
+    QCOMPARE(notepad.store().count(), lines - 1);
 }
 
 void TestAccessibility::pressKeysKeepTheWindowsMeanings_data() {

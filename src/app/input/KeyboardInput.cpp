@@ -6,6 +6,7 @@
 #include "app/course/ScriptRunner.h"
 #include "app/presentation/ControlPanel.h"
 #include "app/presentation/TfmMain.h"
+#include "controls/SceneAccessibility.h"
 #include "crane/Crane.h"
 #include "crane/Hook.h"
 #include "platform/SilentAbort.h"
@@ -73,7 +74,7 @@ bool KeyboardInput::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
     }
     // Keys without a meaning here that move the keyboard focus and press the button that has
     // it (see the scene's tab order) go on to the focus.
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_F2) {
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == controls::kPressKey) {
         return false;
     }
     if (p_.rules.noActionUnderWay() && p_.rules.mode() == rules::Mode::Direct) {
