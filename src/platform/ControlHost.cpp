@@ -59,6 +59,12 @@ QPoint clickPoint(const ControlHost& host, const GraphicControl& control) {
     return ownShape.value_or(rect.center());
 }
 
+// Posted to a host to tell assistive technology which control has the focus.
+QEvent::Type tellFocusEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 void postButton(QWidget* receiver, QEvent::Type type, QPoint pos) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     QCoreApplication::postEvent(receiver, new QMouseEvent(type, pos, receiver->mapToGlobal(pos),
@@ -208,15 +214,11 @@ void ControlHost::moveFocus(GraphicControl* control, bool byKeyboard) {
     focused_ = control;
     focusMarkShown_ = focusMarkShown_ || byKeyboard;
     updateFocusMark();
-    // After the host's own notice of its focus, which Qt sends once this event is handled.
-    QMetaObject::invokeMethod(
-        this,
-        [this, control] {
-            if (control != nullptr && control == focused_ && hasFocus()) {
-                focused_->notifyAccessibility(QAccessible::Focus);
-            }
-        },
-        Qt::QueuedConnection);
+    // Told after the host's own notice of its focus, which Qt sends once this event is handled.
+    if (control != nullptr && !focusToTell_) {
+        focusToTell_ = true;
+        QCoreApplication::postEvent(this, new QEvent(tellFocusEvent()));
+    }
 }
 
 bool ControlHost::focusNextPrevChild(bool next) {
@@ -320,6 +322,13 @@ void ControlHost::leaveEvent(QEvent* event) {
 }
 
 bool ControlHost::event(QEvent* event) {
+    if (event->type() == tellFocusEvent()) {
+        focusToTell_ = false;
+        if (focused_ != nullptr && hasFocus()) {
+            focused_->notifyAccessibility(QAccessible::Focus);
+        }
+        return true;
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         GraphicControl* control = controlAt(help->pos());

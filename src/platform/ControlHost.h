@@ -82,6 +82,7 @@ private:
     GraphicControl* focused_ = nullptr;
     // The mark shows where the keyboard put the focus, until the pointer is used.
     bool focusMarkShown_ = false;
+    bool focusToTell_ = false;
     std::vector<GraphicControl*> tabOrder_;
     std::vector<int> pressKeys_{Qt::Key_Space};
     std::unique_ptr<Announcer> announcer_;
