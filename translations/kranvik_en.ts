@@ -544,6 +544,153 @@ can weigh at most</translation>
     </message>
 </context>
 <context>
+    <name>SceneWords</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between the weights of a list of crates (&quot;2, 5, 1&quot;).</extracomment>
+        <translatorcomment>same as English</translatorcomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>порожньо</source>
+        <extracomment>A pile or hold column with no crate.</extracomment>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>причал</source>
+        <extracomment>The part of the harbour a column belongs to: columns 1 to 3.</extracomment>
+        <translation>quay</translation>
+    </message>
+    <message>
+        <source>труба корабля</source>
+        <extracomment>Column 8, the ship&apos;s funnel.</extracomment>
+        <translation>the ship&apos;s funnel</translation>
+    </message>
+    <message>
+        <source>лівий трюм</source>
+        <translation>left hold</translation>
+    </message>
+    <message>
+        <source>правий трюм</source>
+        <translation>right hold</translation>
+    </message>
+    <message>
+        <source>вода</source>
+        <extracomment>Columns over open water, where a crate let go is lost.</extracomment>
+        <translation>water</translation>
+    </message>
+    <message>
+        <source>%1: порожньо</source>
+        <extracomment>A column&apos;s place and that nothing stands there: &quot;причал: порожньо&quot;.</extracomment>
+        <translation>%1: empty</translation>
+    </message>
+    <message>
+        <source>%1: вантаж %2</source>
+        <extracomment>A column&apos;s place and the weight of its one crate: &quot;лівий трюм: вантаж 4&quot;.</extracomment>
+        <translation>%1: crate %2</translation>
+    </message>
+    <message>
+        <source>%1: вантажі %2</source>
+        <extracomment>A column&apos;s place and its crates&apos; weights, bottom first: &quot;причал: вантажі 2, 5&quot;.</extracomment>
+        <translation>%1: crates %2</translation>
+    </message>
+    <message>
+        <source>Гак опущено, несе вантаж %1.</source>
+        <translation>Hook down, carrying crate %1.</translation>
+    </message>
+    <message>
+        <source>Гак піднято, несе вантаж %1.</source>
+        <translation>Hook up, carrying crate %1.</translation>
+    </message>
+    <message>
+        <source>Гак опущено.</source>
+        <translation>Hook down.</translation>
+    </message>
+    <message>
+        <source>Гак піднято.</source>
+        <translation>Hook up.</translation>
+    </message>
+    <message>
+        <source>Стовпець %1: %2.</source>
+        <extracomment>One column of a pile or hold and its crates, bottom first: &quot;Стовпець 2: 3, 1.&quot;</extracomment>
+        <translation>Column %1: %2.</translation>
+    </message>
+    <message>
+        <source>Корабель перекинувся.</source>
+        <translation>The ship has capsized.</translation>
+    </message>
+    <message>
+        <source>Корабель нахилився ліворуч.</source>
+        <translation>The ship heels to the left.</translation>
+    </message>
+    <message>
+        <source>Корабель нахилився праворуч.</source>
+        <translation>The ship heels to the right.</translation>
+    </message>
+    <message>
+        <source>Корабель стоїть рівно.</source>
+        <translation>The ship is upright.</translation>
+    </message>
+    <message>
+        <source>У воді вантаж %1.</source>
+        <extracomment>The weight of the one crate lost at sea.</extracomment>
+        <translation>In the water: crate %1.</translation>
+    </message>
+    <message>
+        <source>У воді вантажі %1.</source>
+        <extracomment>The weights of the crates lost at sea.</extracomment>
+        <translation>In the water: crates %1.</translation>
+    </message>
+    <message>
+        <source>Кран над стовпцем %1, %2.</source>
+        <extracomment>Said after every crane command: the column the crane is over (the numbers on the gantry) and its place: &quot;Кран над стовпцем 6, лівий трюм: вантаж 2.&quot;</extracomment>
+        <translation>Crane over column %1, %2.</translation>
+    </message>
+    <message>
+        <source>На причалі, знизу вгору.</source>
+        <extracomment>Before the quay&apos;s three piles are told, each from its bottom crate up.</extracomment>
+        <translation>On the quay, bottom up.</translation>
+    </message>
+    <message>
+        <source>Лівий трюм важить %1, правий трюм важить %2.</source>
+        <extracomment>What the two holds weigh, said when the ship&apos;s load changes.</extracomment>
+        <translation>Left hold weighs %1, right hold weighs %2.</translation>
+    </message>
+    <message>
+        <source>Усі вантажі на борту, трюми рівні.</source>
+        <extracomment>Every crate is aboard and the holds weigh the same: the ship may be sent off.</extracomment>
+        <translation>All crates aboard, the holds are even.</translation>
+    </message>
+    <message>
+        <source>Вантаж %1 упав у воду.</source>
+        <extracomment>A crate let go over the water or thrown out of the funnel.</extracomment>
+        <translation>Crate %1 fell into the water.</translation>
+    </message>
+    <message>
+        <source>Лівий трюм важить %1.</source>
+        <extracomment>%1: the weight of the crates in the left hold.</extracomment>
+        <translation>Left hold weighs %1.</translation>
+    </message>
+    <message>
+        <source>Лівий трюм порожній.</source>
+        <translation>Left hold is empty.</translation>
+    </message>
+    <message>
+        <source>Правий трюм важить %1.</source>
+        <extracomment>%1: the weight of the crates in the right hold.</extracomment>
+        <translation>Right hold weighs %1.</translation>
+    </message>
+    <message>
+        <source>Правий трюм порожній.</source>
+        <translation>Right hold is empty.</translation>
+    </message>
+    <message>
+        <source>Корабель вирушив з порту.</source>
+        <extracomment>After a balanced ship has sailed.</extracomment>
+        <translation>The ship has left the port.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Перемикає кнопки команд: керувати краном або записувати команди в програму</source>
