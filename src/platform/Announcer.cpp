@@ -8,7 +8,8 @@ Announcer::Announcer(ControlHost& host) : GraphicControl(host) {
 }
 
 void Announcer::say(const QString& sentence) {
-    // A shown notification that takes new words shows anew; a hidden one shows with them.
+    // Hidden first, so that the words are the notification's own as it shows.
+    hide();
     setAccessibleName(sentence);
     show();
 }

@@ -5,7 +5,7 @@
 namespace platform {
 
 // Has a sentence read out by a screen reader, wherever the keyboard focus is: a notification
-// of its host's that takes no room on the screen and shows anew with each sentence.
+// of its host's that takes no room on the screen and shows with its sentence.
 class Announcer : public GraphicControl {
 public:
     explicit Announcer(ControlHost& host);

@@ -185,10 +185,15 @@ void ControlHost::updateFocusMark() const {
 }
 
 void ControlHost::announce(const QString& sentence) {
-    if (!announcer_) {
-        announcer_ = std::make_unique<Announcer>(*this);
+    // A screen reader reads a notification's words when it comes to its notice, which may be
+    // many sentences later on a busy machine (Orca reads them then, and passes over a notice
+    // of a notification that has shown again since): each sentence has a notification of
+    // its own, taken again only after many more.
+    const std::size_t next = announced_++ % kAnnouncers;
+    if (next == announcers_.size()) {
+        announcers_.push_back(std::make_unique<Announcer>(*this));
     }
-    announcer_->say(sentence);
+    announcers_.at(next)->say(sentence);
 }
 
 void ControlHost::setFocusedControl(GraphicControl* control) {

@@ -85,7 +85,10 @@ private:
     bool focusToTell_ = false;
     std::vector<GraphicControl*> tabOrder_;
     std::vector<int> pressKeys_{Qt::Key_Space};
-    std::unique_ptr<Announcer> announcer_;
+    // The notifications that carry the sentences announced, taken in turn.
+    static constexpr std::size_t kAnnouncers = 64;
+    std::vector<std::unique_ptr<Announcer>> announcers_;
+    std::size_t announced_ = 0;
 };
 
 } // namespace platform

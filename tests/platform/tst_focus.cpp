@@ -104,6 +104,7 @@ private slots:
     void focusIsToldToScreenReaders();
     void theMarkShowsWhereTheKeyboardPutTheFocus();
     void everySentenceIsAnnounced();
+    void eachSentenceKeepsItsOwnNotification();
     void aNotificationRenamedWhileShownShowsAnew();
     void theFocusedButtonsNewNameIsAnnounced();
 };
@@ -275,6 +276,30 @@ void TestFocus::everySentenceIsAnnounced() {
              (QStringList{"Кран над стовпцем 2", "Кран над стовпцем 2", "Кран над стовпцем 3"}));
     // The sentence takes no room and no click: the buttons stay where they were for the pointer.
     QCOMPARE(w.host.controlAt({20, 20}), &w.a);
+}
+
+// Found with Orca: it reads a notification's words when it comes to the event, by then those
+// of a later sentence; so each sentence keeps a notification of its own for a while.
+void TestFocus::eachSentenceKeepsItsOwnNotification() {
+    Window w;
+    std::vector<QAccessibleInterface*> shown;
+    platform::setAccessibilityListener([&](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::ObjectShow &&
+            event.accessibleInterface()->role() == QAccessible::Notification) {
+            shown.push_back(event.accessibleInterface());
+        }
+    });
+    QStringList sentences;
+    for (int k = 1; k <= 40; ++k) {
+        sentences << QStringLiteral("Кран над стовпцем %1").arg(k);
+        w.host.announce(sentences.back());
+    }
+    QCOMPARE(shown.size(), std::size_t{40});
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        QCOMPARE(shown.at(k)->text(QAccessible::Name), sentences.at(static_cast<qsizetype>(k)));
+        QVERIFY(!shown.at(k)->state().invisible);
+    }
+    platform::setAccessibilityListener(record);
 }
 
 void TestFocus::aNotificationRenamedWhileShownShowsAnew() {
