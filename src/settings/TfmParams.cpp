@@ -2,11 +2,13 @@
 
 #include "SettingsTexts.h"
 #include "controls/Fonts.h"
+#include "platform/ControlHost.h"
 #include "platform/DevicePixels.h"
 #include "platform/SilentAbort.h"
 #include "platform/SpeedButtonBase.h"
 #include "rules/Limits.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -211,6 +213,13 @@ void TfmParams::hideEvent(QHideEvent* event) {
     // Only a hide of the panel itself: hiding the main window leaves the panel open in it.
     if (isHidden()) {
         context_.btParams.setDown(false);
+        // The keyboard goes back to the button that opened the panel, not to whatever
+        // widget would come next.
+        if (isAncestorOf(QApplication::focusWidget())) {
+            platform::ControlHost& host = context_.btParams.host();
+            host.setFocusedControl(&context_.btParams);
+            host.setFocus(Qt::OtherFocusReason);
+        }
     }
     QWidget::hideEvent(event);
 }

@@ -4,11 +4,13 @@
 #include "script/ScriptList.h"
 #include "script/ScriptStore.h"
 #include "script/TfmScript.h"
+#include "settings/TfmParams.h"
 #include "support/ProgramLines.h"
 #include "support/TestProgram.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -83,7 +85,29 @@ private slots:
     void pressKeysKeepTheWindowsMeanings();
     void aVoyageStartedDuringARunIsAnnouncedOnce();
     void theProgramLinesAreListed();
+    void theCraneIsToldOnceItStands_data();
+    void theCraneIsToldOnceItStands();
+    void aNewTaskIsToldPileByPile();
+    void theSceneKeyReadsTheWholeScene();
+    void eachLineIsToldAsItStartsRunning();
+    void aLineWrittenIsTold();
+    void theParametersAreSetByKeyboard();
 };
+
+namespace {
+
+// The sentences a screen reader was given to read out, in order.
+QStringList toldSentences() {
+    QStringList told;
+    for (const Notice& n : notices) {
+        if (n.type == QAccessible::ObjectShow && n.role == QAccessible::Notification) {
+            told << n.name;
+        }
+    }
+    return told;
+}
+
+} // namespace
 
 void TestAccessibility::init() {
     notices.clear();
@@ -225,6 +249,7 @@ void TestAccessibility::theBalloonIsANotification() {
     TestProgram t;
     QAccessibleInterface* message = t->fmMain.scene.LblMessage.accessibleInterface();
     t.dismissEvery(500);
+    notices.clear();
     t.key(Qt::Key_Space); // the hook is up: the grab is refused
     t.dismissEvery(0);
     const auto shown = std::find_if(notices.begin(), notices.end(), [](const Notice& n) {
@@ -431,6 +456,185 @@ void TestAccessibility::theProgramLinesAreListed() {
     QTest::mouseClick(t->fmScript->btDelete, Qt::LeftButton);
     QCOMPARE(lines->childCount(), 4);
     QCOMPARE(lines->child(2)->text(QAccessible::Name), QStringLiteral("Опустити"));
+}
+
+// A crane key, a key the crane cannot follow and a button: each tells the crane where it
+// stands once it stands there, not while it travels.
+void TestAccessibility::theCraneIsToldOnceItStands_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Right") << int(Qt::Key_Right) << 2
+                           << "Кран над стовпцем 2, причал: вантаж 1. Гак піднято.";
+    QTest::newRow("Left over the first column moves nothing")
+        << int(Qt::Key_Left) << 1 << "Кран над стовпцем 1, причал: вантажі 2, 5. Гак піднято.";
+    QTest::newRow("Down") << int(Qt::Key_Down) << 1
+                          << "Кран над стовпцем 1, причал: вантажі 2, 5. Гак опущено.";
+    QTest::newRow("the button Вправо на 1")
+        << 0 << 2 << "Кран над стовпцем 2, причал: вантаж 1. Гак піднято.";
+}
+
+void TestAccessibility::theCraneIsToldOnceItStands() {
+    QFETCH(int, key);
+    QFETCH(int, column);
+    QFETCH(QString, said);
+    TestProgram t;
+    t.layOut({std::vector<int>{2, 5}, {1}, {}});
+    std::vector<int> columnsWhenTold;
+    platform::setAccessibilityListener([&](QAccessibleEvent& event) {
+        record(event);
+        if (event.type() == QAccessible::ObjectShow &&
+            event.accessibleInterface()->role() == QAccessible::Notification) {
+            columnsWhenTold.push_back(t->world.CranePos());
+            QCOMPARE(t->fmMain.scene.ImgHook.left(),
+                     t->fmMain.places.HookOriginLeft + (t->world.CranePos() - 1) * 50);
+        }
+    });
+    notices.clear();
+    if (key == 0) {
+        t.click(t->fmMain.scene.btCmdRight);
+    } else {
+        t.key(key);
+    }
+    QCOMPARE(toldSentences(), QStringList{said});
+    QCOMPARE(columnsWhenTold, std::vector<int>{column});
+}
+
+// The ring gives a new task: its piles are told, bottom first, and where the crane stands.
+void TestAccessibility::aNewTaskIsToldPileByPile() {
+    TestProgram t;
+    notices.clear();
+    t.click(t->fmMain.scene.ImgRing);
+    const QStringList told = toldSentences();
+    QCOMPARE(told.size(), 1);
+    const auto piles = quayWeights(t->world);
+    QString expected = QStringLiteral("На причалі, знизу вгору.");
+    for (int k = 0; k < 3; ++k) {
+        QStringList weights;
+        for (const int weight : piles.at(static_cast<std::size_t>(k))) {
+            weights << QString::number(weight);
+        }
+        expected += QStringLiteral(" Стовпець %1: %2.")
+                        .arg(k + 1)
+                        .arg(weights.isEmpty() ? QStringLiteral("порожньо") : weights.join(", "));
+    }
+    QVERIFY2(told.front().startsWith(expected + " Кран над стовпцем 1, причал"),
+             qPrintable(told.front()));
+}
+
+// F3 reads the scene wherever the focus is: on the main window, on the notepad's lines, in the
+// parameters panel (which stays open), during a message (which it closes, as any key does).
+void TestAccessibility::theSceneKeyReadsTheWholeScene() {
+    TestProgram t;
+    t.layOut({std::vector<int>{3}, {1, 2}, {}});
+    t.carryByKeys(1, 6);
+    const QString scene = QStringLiteral(
+        "Кран над стовпцем 6, лівий трюм: вантаж 3. Гак піднято. На причалі, знизу вгору. "
+        "Стовпець 1: порожньо. Стовпець 2: 1, 2. Стовпець 3: порожньо. Лівий трюм важить 3. "
+        "Стовпець 6: 3. Правий трюм порожній. Корабель нахилився ліворуч.");
+
+    notices.clear();
+    t.key(controls::kSceneKey);
+    QCOMPARE(toldSentences(), QStringList{scene});
+    QCOMPARE(t->world.CranePos(), 6);
+
+    t.click(t->fmMain.scene.btParams);
+    QVERIFY(t->fmParams->isVisible());
+    t->fmParams->seBrickCount->setFocus();
+    notices.clear();
+    t.key(controls::kSceneKey);
+    QCOMPARE(toldSentences(), QStringList{scene});
+    QVERIFY(t->fmParams->isVisible());
+    QCOMPARE(t->fmParams->BrickCount(), 3);
+    t.key(Qt::Key_Escape);
+
+    // Space with the hook up: the grab is refused, and the message waits for F3.
+    t.keyLater(500, controls::kSceneKey, 80);
+    notices.clear();
+    t.key(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QVERIFY(!t->balloon.isShown());
+    QCOMPARE(toldSentences().back(), scene);
+}
+
+// Each line of a run is told as it is selected, before its command moves the crane; the
+// crane is told after the command.
+void TestAccessibility::eachLineIsToldAsItStartsRunning() {
+    TestProgram t;
+    t.layOut({std::vector<int>{3}, {}, {}});
+    t.recordByButtons({{cmdRight, 3}, {cmdDown, 0}});
+    std::vector<int> selectedWhenTold;
+    platform::setAccessibilityListener([&](QAccessibleEvent& event) {
+        record(event);
+        if (event.type() == QAccessible::ObjectShow &&
+            event.accessibleInterface()->role() == QAccessible::Notification) {
+            selectedWhenTold.push_back(t->fmScript->lbScript->itemIndex());
+        }
+    });
+    notices.clear();
+    t.dismissEvery(1000);
+    t.click(t->fmMain.scene.btExecScript);
+    t.dismissEvery(0);
+    const QStringList told = toldSentences();
+    QCOMPARE(told.mid(0, 5),
+             (QStringList{"початок", "Вправо на 3", "Кран над стовпцем 4, вода. Гак піднято.",
+                          "Опустити", "Кран над стовпцем 4, вода. Гак опущено."}));
+    QCOMPARE(told.at(5), QStringLiteral("кінець"));
+    QCOMPARE(told.at(6), QStringLiteral("Не всі вантажі завантажено."));
+    QCOMPARE((std::vector<int>(selectedWhenTold.begin(), selectedWhenTold.begin() + 6)),
+             (std::vector<int>{1, 2, 2, 3, 3, 4}));
+}
+
+// While recording, the line a button writes is told; so is the one that takes a deleted
+// line's place.
+void TestAccessibility::aLineWrittenIsTold() {
+    TestProgram t;
+    t.recordByButtons({{cmdRight, 3}});
+    notices.clear();
+    t.recordByButtons({{cmdDown, 0}});
+    QCOMPARE(toldSentences(), QStringList{"Опустити"});
+    notices.clear();
+    t->fmScript->lbScript->choose(2);
+    QTest::mouseClick(t->fmScript->btDelete, Qt::LeftButton);
+    QCOMPARE(toldSentences(), QStringList{"Опустити"});
+    QCOMPARE(t->fmScript->store().EntryText(2).trimmed(), QStringLiteral("Опустити"));
+}
+
+// F2 on "Параметри . . ." opens the panel with the focus in its first field; the arrows step
+// the field, Tab goes on to the next, and Esc closes the panel (not the game), the focus back
+// on the button.
+void TestAccessibility::theParametersAreSetByKeyboard() {
+    TestProgram t;
+    auto& scene = t->fmMain.scene;
+    t->fmMain.activateWindow();
+    t->fmMain.setFocus(Qt::OtherFocusReason);
+    t->fmMain.setFocusedControl(&scene.btParams);
+    t.key(controls::kPressKey);
+    QCoreApplication::processEvents();
+    QVERIFY(t->fmParams->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->fmParams->seBrickCount));
+
+    t.key(Qt::Key_Up);
+    QCOMPARE(t->fmParams->BrickCount(), 4);
+    QCOMPARE(t->world.TotalBricks(), 4); // the untouched task is dealt anew at once
+    QVERIFY(t->fmParams->isVisible());
+    t.key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->fmParams->seMaxWeight));
+    t.key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->fmParams->tbSpeed));
+    t.key(Qt::Key_Left);
+    QCOMPARE(t->fmParams->speed(), 0);
+
+    notices.clear();
+    t.key(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(!t->fmParams->isVisible());
+    QVERIFY(t->fmMain.isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&t->fmMain));
+    QCOMPARE(t->fmMain.focusedControl(), static_cast<platform::GraphicControl*>(&scene.btParams));
+    QVERIFY(!notices.empty());
+    QCOMPARE(notices.back().type, QAccessible::Focus);
+    QCOMPARE(notices.back().name, scene.btParams.accessibleName());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -2,6 +2,7 @@
 
 #include "app/presentation/Balloon.h"
 #include "app/presentation/ControlPanel.h"
+#include "app/presentation/Narrator.h"
 #include "app/presentation/SceneLayout.h"
 #include "model/GameState.h"
 #include "model/World.h"
@@ -33,6 +34,7 @@ void Game::ResetScene() {
     resetPlay();
     p_.sceneLayout.layOutTask();
     p_.rules.SetSceneUntouched(true);
+    p_.narrator.tellTask();
 }
 
 void Game::resetPlay() {

@@ -19,6 +19,7 @@ namespace app {
 
 class Balloon;
 class ControlPanel;
+class Narrator;
 class SceneLayout;
 
 // The life of a task: laying it out, starting it again and making a new one.
@@ -33,6 +34,7 @@ public:
         ControlPanel& controlPanel;
         rules::TaskGenerator& generator;
         settings::TfmParams& fmParams;
+        Narrator& narrator;
     };
     explicit Game(const Parts& parts) : p_(parts) {}
 

@@ -3,6 +3,7 @@
 #include "Departures.h"
 #include "app/presentation/Balloon.h"
 #include "app/presentation/ControlPanel.h"
+#include "app/presentation/Narrator.h"
 #include "app/presentation/Texts.h"
 #include "crane/Crane.h"
 #include "model/GameState.h"
@@ -56,6 +57,7 @@ void ScriptRunner::runLines() {
     // The header line is never run; the run starts at "початок".
     for (int line = 1; line <= store.count() - 1; ++line) {
         p_.fmScript.ShowLine(line);
+        p_.narrator.tellLine(store.EntryText(line));
         const model::TCommand command = store.entries().at(static_cast<std::size_t>(line));
         if (command.Code == model::cmdBegin) {
             p_.crane.Pause(rules::timings::kProgramStart);

@@ -19,6 +19,7 @@ namespace app {
 class Balloon;
 class ControlPanel;
 class Departures;
+class Narrator;
 
 // Runs the pupil's program line by line through the crane's commands, following the
 // running line in the script window, and judges the loading at the end.
@@ -32,6 +33,7 @@ public:
         Balloon& balloon;
         crane::Crane& crane;
         Departures& departures;
+        Narrator& narrator;
     };
     explicit ScriptRunner(const Parts& parts) : p_(parts) {}
 

@@ -5,6 +5,7 @@
 #include "app/course/Game.h"
 #include "app/course/ScriptRunner.h"
 #include "app/presentation/ControlPanel.h"
+#include "app/presentation/Narrator.h"
 #include "app/presentation/TfmMain.h"
 #include "controls/SceneAccessibility.h"
 #include "crane/Crane.h"
@@ -48,6 +49,13 @@ bool KeyboardInput::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
+    // The scene read out, at any moment, wherever the focus is in the window.
+    if (key->key() == controls::kSceneKey && key->modifiers() == Qt::NoModifier) {
+        if (!key->isAutoRepeat()) {
+            p_.narrator.tellScene();
+        }
+        return true;
+    }
     bool consumed = false;
     platform::runGuarded([&] { consumed = FormKeyDown(key->key(), key->modifiers()); });
     return consumed;
@@ -131,6 +139,9 @@ void KeyboardInput::craneKey(int key) {
     }
     if (const auto command = p_.rules.craneKeyCommand(found->second, p_.hook.Gripping())) {
         p_.crane.DoCommand(command->Code, command->Arg);
+    } else {
+        // A key that the crane cannot follow moves nothing: the pupil hears where it stands.
+        p_.narrator.tellCommand();
     }
 }
 

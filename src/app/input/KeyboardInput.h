@@ -19,6 +19,7 @@ namespace app {
 class ControlPanel;
 class Departures;
 class Game;
+class Narrator;
 class SceneInput;
 class ScriptRunner;
 class TfmMain;
@@ -39,6 +40,7 @@ public:
         Departures& departures;
         SceneInput& sceneInput;
         settings::TfmParams& fmParams;
+        Narrator& narrator;
     };
     explicit KeyboardInput(const Parts& parts);
     ~KeyboardInput() override;

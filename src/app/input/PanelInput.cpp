@@ -58,7 +58,13 @@ void PanelInput::btModeClick() {
 
 void PanelInput::btParamsClick() {
     p_.rules.SetMode(rules::Mode::Direct);
-    p_.fmParams.setVisible(p_.controlPanel.scene().btParams.isDown());
+    const platform::SpeedButtonBase& button = p_.controlPanel.scene().btParams;
+    p_.fmParams.setVisible(button.isDown());
+    // Opened from the keyboard, the panel takes the focus, so that its fields are reached
+    // and heard; it gives it back to the button as it closes.
+    if (p_.fmParams.isVisible() && button.hasFocus()) {
+        p_.fmParams.seBrickCount->setFocus(Qt::TabFocusReason);
+    }
 }
 
 } // namespace app

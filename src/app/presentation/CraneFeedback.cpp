@@ -2,6 +2,7 @@
 
 #include "Balloon.h"
 #include "ControlPanel.h"
+#include "Narrator.h"
 #include "rules/GameRules.h"
 
 namespace app {
@@ -20,6 +21,7 @@ void CraneFeedback::controlsChanged() {
 
 void CraneFeedback::sceneTouched() {
     rules_.SetSceneUntouched(false);
+    narrator_.tellCommand();
 }
 
 } // namespace app

@@ -31,9 +31,9 @@ Program::Program(platform::Clock& clock, std::unique_ptr<model::RandomSource> ra
       hook({fmMain.scene, fmMain.places, world, harbour, motion, state}),
       balloon({fmMain.scene, state, loop, inputWait}),
       controlPanel({fmMain.scene, state, rules, balloon, *fmScript}),
-      craneFeedback(balloon, controlPanel, rules), generator(*this->random),
-      sceneLayout({fmMain, harbour, hook}),
-      game({state, world, rules, sceneLayout, balloon, controlPanel, generator, *fmParams}),
+      craneFeedback(balloon, controlPanel, rules, narrator), generator(*this->random),
+      sceneLayout({fmMain, harbour, hook}), game({state, world, rules, sceneLayout, balloon,
+                                                  controlPanel, generator, *fmParams, narrator}),
       mishaps({fmMain.scene, fmMain.places, world, harbour, motion, state, craneFeedback,
                loop.hints(), fmMain.RingBlinkTimer, *this->random,
                [this] { return fmMain.width(); }}),
@@ -43,10 +43,10 @@ Program::Program(platform::Clock& clock, std::unique_ptr<model::RandomSource> ra
       panelInput({controlPanel, rules, crane, *fmScript, *fmParams}),
       programFiles({inputGate, fmMain, *fmScript, controlPanel, game, balloon},
                    std::make_unique<DialogFileChooser>()),
-      runner({state, rules, controlPanel, *fmScript, balloon, crane, departures}),
+      runner({state, rules, controlPanel, *fmScript, balloon, crane, departures, narrator}),
       sceneInput({fmMain, state, departures, game, *fmParams}),
       keyboardInput({fmMain, rules, hook, crane, controlPanel, game, runner, departures, sceneInput,
-                     *fmParams}),
+                     *fmParams, narrator}),
       inputWait(loop) {
     state.carryOutRequest = [this] {
         if (!loop.isTerminating()) {
@@ -88,8 +88,14 @@ void Program::connectWindows() {
                          controlPanel.ShowScript(false);
                          controlPanel.UpdateControls();
                      }));
-    QObject::connect(fmScript, &script::TfmScript::scriptChanged, fmScript,
-                     guarded([this] { controlPanel.UpdateControls(); }));
+    QObject::connect(fmScript, &script::TfmScript::scriptChanged, fmScript, guarded([this] {
+                         controlPanel.UpdateControls();
+                         // The line written, or the one that takes a deleted line's place.
+                         if (rules.mode() == rules::Mode::Recording) {
+                             const script::ScriptList& lines = *fmScript->lbScript;
+                             narrator.tellLine(lines.itemText(lines.itemIndex()));
+                         }
+                     }));
     QObject::connect(fmScript, &script::TfmScript::closeMainWindowRequested, fmScript,
                      guarded([this] { fmMain.close(); }));
 

@@ -11,6 +11,7 @@
 #include "app/presentation/Balloon.h"
 #include "app/presentation/ControlPanel.h"
 #include "app/presentation/CraneFeedback.h"
+#include "app/presentation/Narrator.h"
 #include "app/presentation/SceneLayout.h"
 #include "app/presentation/TfmMain.h"
 #include "controls/Artwork.h"
@@ -60,6 +61,7 @@ public:
     settings::TfmParams* fmParams;
     model::World world;
     rules::GameRules rules{state, world};
+    Narrator narrator{fmMain, world, state};
     harbour::Harbour harbour;
     crane::Motion motion;
     crane::Hook hook;
