@@ -48,7 +48,7 @@ QString placeName(int position) {
 
 // The column's place and, where crates can stand, what stands there.
 QString columnContent(const model::World& world, int position) {
-    const QString place = placeName(position);
+    QString place = placeName(position);
     if (!model::isQuay(position) && !model::isHold(position)) {
         return place;
     }

@@ -126,10 +126,15 @@ void TestStartup::restartLaysOutTheSameTaskAgain() {
     QVERIFY(!t->balloon.isShown());
     QVERIFY(t->rules.SceneUntouched());
     QVERIFY(!scene.btRestart.font().bold());
-    // The hook and the bollard are on top of the scene's pictures again.
+    // The hook and the bollard are on top of the scene's pictures again (under the sentences
+    // read out to screen readers, which take no room).
     const auto& order = t->fmMain.stackingOrder();
-    QCOMPARE(t->fmMain.stackIndex(&scene.ImgSnubber), static_cast<int>(order.size()) - 1);
-    QCOMPARE(t->fmMain.stackIndex(&scene.ImgHook), static_cast<int>(order.size()) - 2);
+    auto top = static_cast<int>(order.size()) - 1;
+    while (order.at(static_cast<std::size_t>(top))->accessibleRole() == QAccessible::Notification) {
+        --top;
+    }
+    QCOMPARE(t->fmMain.stackIndex(&scene.ImgSnubber), top);
+    QCOMPARE(t->fmMain.stackIndex(&scene.ImgHook), top - 1);
 }
 
 void TestStartup::newTaskDuringAnActionWaitsForTheReset() {

@@ -151,9 +151,15 @@ void TestSceneLayout::creationOrderIsTheStacking() {
     for (std::size_t i = 0; i < elements.size(); ++i) {
         QCOMPARE(order[i], elements[i].control);
     }
-    // The first reset makes the bricks, then brings the hook and then the bollard on top.
+    // The first reset makes the bricks, then brings the hook and then the bollard on top (of
+    // the pictures: the sentences read out to screen readers, which take no room, stand above).
     TestProgram started;
-    const auto top = static_cast<int>(started->fmMain.stackingOrder().size()) - 1;
+    const auto& stacked = started->fmMain.stackingOrder();
+    auto top = static_cast<int>(stacked.size()) - 1;
+    while (stacked.at(static_cast<std::size_t>(top))->accessibleRole() ==
+           QAccessible::Notification) {
+        --top;
+    }
     const auto& scene = started->fmMain.scene;
     QCOMPARE(started->fmMain.stackIndex(&scene.ImgSnubber), top);
     QCOMPARE(started->fmMain.stackIndex(&scene.ImgHook), top - 1);
