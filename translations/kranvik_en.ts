@@ -257,6 +257,11 @@
         <extracomment>The menu entry&apos;s second choice, which starts the game in English (--lang en).</extracomment>
         <translation>Play in English</translation>
     </message>
+    <message>
+        <source>Грати без звуку.</source>
+        <extracomment>--help: the option that starts the game without sound.</extracomment>
+        <translation>Play without sound.</translation>
+    </message>
 </context>
 <context>
     <name>Notepad</name>

@@ -203,7 +203,8 @@ void TestTranslation::everyLineTheCommandLinePrintsIsInTheChosenLanguage() {
     QSet<QString> typed{
         QStringLiteral("kranvik"), QStringLiteral("h"),       QStringLiteral("help"),
         QStringLiteral("v"),       QStringLiteral("version"), QStringLiteral("lang"),
-        QStringLiteral("bogus"),   QStringLiteral("x"),       QStringLiteral("Kranvik")};
+        QStringLiteral("bogus"),   QStringLiteral("x"),       QStringLiteral("Kranvik"),
+        QStringLiteral("mute")};
     for (const QString& code : language::shipped()) {
         typed.insert(code);
     }

@@ -105,6 +105,10 @@ inline QString languageOption() {
     //: --help: the option choosing the language, e.g. "--lang en".
     return QCoreApplication::translate("Game", "Мова гри: %1");
 }
+inline QString muteOption() {
+    //: --help: the option that starts the game without sound.
+    return QCoreApplication::translate("Game", "Грати без звуку.");
+}
 inline QString fileArgumentName() {
     //: --help: the name of the argument naming a program file, one word.
     return QCoreApplication::translate("Game", "файл");
