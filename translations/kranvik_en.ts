@@ -262,6 +262,21 @@
         <extracomment>--help: the option that starts the game without sound.</extracomment>
         <translation>Play without sound.</translation>
     </message>
+    <message>
+        <source>Вимкнути звук</source>
+        <extracomment>Tooltip and screen reader name of the speaker beside the close button, sound on.</extracomment>
+        <translation>Turn the sound off</translation>
+    </message>
+    <message>
+        <source>Увімкнути звук</source>
+        <extracomment>Tooltip and screen reader name of the speaker beside the close button, muted.</extracomment>
+        <translation>Turn the sound on</translation>
+    </message>
+    <message>
+        <source>Вмикає і вимикає звуки гри (клавіша M)</source>
+        <extracomment>Screen reader: what the speaker beside the close button does; M is the key.</extracomment>
+        <translation>Turns the game’s sounds off and on (the M key)</translation>
+    </message>
 </context>
 <context>
     <name>Notepad</name>

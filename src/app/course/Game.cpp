@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "CourseMoments.h"
 #include "app/presentation/Balloon.h"
 #include "app/presentation/ControlPanel.h"
 #include "app/presentation/SceneLayout.h"
@@ -33,6 +34,10 @@ void Game::ResetScene() {
     resetPlay();
     p_.sceneLayout.layOutTask();
     p_.rules.SetSceneUntouched(true);
+    if (asked_) {
+        asked_ = false;
+        p_.moments.newTaskLaidOut();
+    }
 }
 
 void Game::resetPlay() {
@@ -45,6 +50,7 @@ void Game::resetPlay() {
 }
 
 void Game::restart() {
+    p_.moments.taskLeft();
     if (p_.state.BusyDepth > 0) {
         p_.state.AbortRequested = true;
         return;
@@ -54,11 +60,13 @@ void Game::restart() {
 
 void Game::startNewTask() {
     GenerateTask();
+    asked_ = true;
     restart();
 }
 
 void Game::startTask(const model::TTask& task) {
     CurrentTask = task;
+    asked_ = true;
     restart();
 }
 

@@ -18,6 +18,7 @@ class World;
 namespace app {
 
 class Balloon;
+class CourseMoments;
 class ControlPanel;
 class SceneLayout;
 
@@ -33,6 +34,7 @@ public:
         ControlPanel& controlPanel;
         rules::TaskGenerator& generator;
         settings::TfmParams& fmParams;
+        CourseMoments& moments;
     };
     explicit Game(const Parts& parts) : p_(parts) {}
 
@@ -63,6 +65,8 @@ private:
 
     Parts p_;
     bool activated_ = false;
+    // The task laid out next is a new one the pupil asked for.
+    bool asked_ = false;
 };
 
 } // namespace app
