@@ -21,7 +21,7 @@ enum class Sound {
     Cheer,     // the ship sailing away
     Creak,     // the uneven ship heeling over
     Sad,       // the ship gone down
-    Chime,     // the ring offering a new task
+    Chime,     // a new task laid out, asked for from the ring, Enter or the panel
     Tick,      // a command added to the program while recording
 };
 
