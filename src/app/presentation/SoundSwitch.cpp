@@ -14,7 +14,7 @@ QIcon glyph(const QImage& strip, int index) {
     const int width = strip.width() / 2;
     QImage image = strip.copy(index * width, 0, width, strip.height());
     image.setDevicePixelRatio(strip.devicePixelRatio());
-    return QIcon(QPixmap::fromImage(image));
+    return {QPixmap::fromImage(image)};
 }
 
 } // namespace
