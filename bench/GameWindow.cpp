@@ -17,6 +17,7 @@ GameWindow::GameWindow(bool cachedArtwork)
     : program_(clock_, app::Program::clockSeededRandom(),
                cachedArtwork ? controls::ArtworkCache::standardFolder() : QString()) {
     program_.settingsPath = folder_.filePath(QStringLiteral("Kranvik.ini"));
+    program_.soundChoicePath = folder_.filePath(QStringLiteral("sound.ini"));
 }
 
 bool GameWindow::ready() const {

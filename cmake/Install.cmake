@@ -28,6 +28,8 @@ endforeach()
 add_custom_target(kranvik_entries ALL DEPENDS ${kranvik_entries})
 
 install(TARGETS kranvik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The sound device with the sounds, loaded by the game from ../lib/.../kranvik/ beside bin/.
+install(TARGETS kranvik_audio LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kranvik)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/data/${KRANVIK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/data/${KRANVIK_APP_ID}.metainfo.xml

@@ -39,6 +39,8 @@ int main(int argc, char* argv[]) {
     app::Program program(clock, app::Program::clockSeededRandom(),
                          controls::ArtworkCache::standardFolder());
     program.startupFile = commandLine.programFile;
+    program.mutedForThisRun = commandLine.mute;
+    program.hearAfterFirstFrame();
     program.fmMain.show();
     return QApplication::exec();
 }

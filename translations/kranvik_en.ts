@@ -257,6 +257,26 @@
         <extracomment>The menu entry&apos;s second choice, which starts the game in English (--lang en).</extracomment>
         <translation>Play in English</translation>
     </message>
+    <message>
+        <source>Грати без звуку.</source>
+        <extracomment>--help: the option that starts the game without sound.</extracomment>
+        <translation>Play without sound.</translation>
+    </message>
+    <message>
+        <source>Вимкнути звук</source>
+        <extracomment>Tooltip and screen reader name of the speaker beside the close button, sound on.</extracomment>
+        <translation>Turn the sound off</translation>
+    </message>
+    <message>
+        <source>Увімкнути звук</source>
+        <extracomment>Tooltip and screen reader name of the speaker beside the close button, muted.</extracomment>
+        <translation>Turn the sound on</translation>
+    </message>
+    <message>
+        <source>Вмикає і вимикає звуки гри (клавіша M)</source>
+        <extracomment>Screen reader: what the speaker beside the close button does; M is the key.</extracomment>
+        <translation>Turns the game’s sounds off and on (the M key)</translation>
+    </message>
 </context>
 <context>
     <name>Notepad</name>

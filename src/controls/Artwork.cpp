@@ -37,6 +37,7 @@ const std::array kSprites{
     SpriteSpec{Sprite::GlyphCloseScript, "btn_close_script", {10, 9}, 2, 0, 0, kMagenta},
     SpriteSpec{Sprite::GlyphSave, "btn_save", {16, 16}, 2, 0, 0, kMagenta},
     SpriteSpec{Sprite::GlyphOpen, "btn_open", {16, 16}, 2, 0, 0, kMagenta},
+    SpriteSpec{Sprite::GlyphSound, "btn_sound", {16, 16}, 2, 0, 0, kMagenta},
 };
 
 // A picture's frames as the artwork's bitmaps, fetched as they are first shown.

@@ -34,6 +34,7 @@ enum class Sprite {
     GlyphCloseScript,
     GlyphSave,
     GlyphOpen,
+    GlyphSound,
 };
 
 // What a picture is: its source, frame size, frames, delays and transparent colour.
@@ -48,7 +49,7 @@ struct SpriteSpec {
 };
 
 // Sprite's values run from 0 up to this.
-inline constexpr int kSpriteCount = static_cast<int>(Sprite::GlyphOpen) + 1;
+inline constexpr int kSpriteCount = static_cast<int>(Sprite::GlyphSound) + 1;
 
 const SpriteSpec& spriteSpec(Sprite sprite);
 // The sprite's SVG source among the program's resources.

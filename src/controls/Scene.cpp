@@ -45,7 +45,7 @@ void styleButton(TMySpeedButton& button, QColor brush, const QPen& pen, int roun
 } // namespace
 
 Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
-    : host(host), btClose(new QToolButton(&host)) {
+    : host(host), btClose(new QToolButton(&host)), btSound(new QToolButton(&host)) {
     const QColor shadowGrey(128, 128, 128);
     const QPen brownPen(QColor(102, 51, 0), 1);
     const QColor khaki(204, 204, 153);
@@ -78,6 +78,11 @@ Scene::Scene(platform::ControlHost& host, const Artwork& artwork)
     btClose->setIconSize({16, 16});
     //: Tooltip of the window's close button.
     btClose->setToolTip(QCoreApplication::translate("Scene", "Закрити"));
+
+    btSound->setGeometry(759, 0, 20, 22);
+    btSound->setAutoRaise(true);
+    btSound->setFocusPolicy(Qt::NoFocus);
+    btSound->setIconSize({16, 16});
 
     const std::array commandButtons{
         std::pair{&btCmdDown, QRect(160, 528, 121, 29)},

@@ -28,6 +28,9 @@ struct Scene {
     TMySpeedButton btMode{host};
     TMySpeedButton btExecScript{host};
     QToolButton* btClose; // a windowed flat button, owned by the host
+    // The sound switch beside it, in the gantry strip's free end; its glyph and words say
+    // whether the game is heard, and are the game's to set.
+    QToolButton* btSound;
     TMySpeedButton btCmdDown{host};
     TMySpeedButton btCmdUp{host};
     TMySpeedButton btCmdHook{host};

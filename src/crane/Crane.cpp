@@ -1,5 +1,6 @@
 #include "Crane.h"
 
+#include "CraneMoments.h"
 #include "CraneReports.h"
 #include "CraneTexts.h"
 #include "Hook.h"
@@ -82,6 +83,7 @@ void Crane::dispatch(int code, int arg) {
 
 void Crane::ReportCommandError(const QString& text) {
     succeeded_ = false;
+    p_.moments.happened(CraneMoments::Moment::Refused);
     if (p_.state.Running) {
         p_.state.ProgramFaulted = true;
         p_.reports.controlsChanged();
@@ -151,6 +153,7 @@ void Crane::placeReleasedBrick() {
         p_.mishaps.DropIntoFunnel();
     } else {
         w.putDownCarried();
+        p_.moments.happened(CraneMoments::Moment::CrateSetDown);
         if (model::isHold(w.CranePos())) {
             rebalance();
         }

@@ -16,6 +16,7 @@ struct RecordedPlaces;
 
 namespace crane {
 
+class CraneMoments;
 class CraneReports;
 class Hook;
 class Mishaps;
@@ -35,6 +36,7 @@ public:
         Motion& motion;
         model::GameState& state;
         CraneReports& reports;
+        CraneMoments& moments;
     };
     explicit Crane(const Parts& parts) : p_(parts) {}
 

@@ -1,5 +1,6 @@
 #include "Hook.h"
 
+#include "CraneMoments.h"
 #include "Motion.h"
 #include "controls/Frames.h"
 #include "controls/Scene.h"
@@ -7,10 +8,19 @@
 #include "model/GameState.h"
 #include "rules/Timings.h"
 
+#include <QScopeGuard>
+
 namespace crane {
 
 void Hook::TravelHook(int direction, int x, int y) {
     const model::BusyScope busy(p_.state);
+    // Heard from the first step until the hook stands still, or at once silent when the
+    // travel is cut short by a restart or the closing game.
+    const CraneMoments::Travel travel = direction == tdDown || direction == tdUp
+                                            ? CraneMoments::Travel::Cable
+                                            : CraneMoments::Travel::Carriage;
+    p_.moments.travelStarted(travel);
+    const auto stopped = qScopeGuard([this, travel] { p_.moments.travelStopped(travel); });
     auto& hook = p_.scene.ImgHook;
     for (;;) {
         switch (direction) {
@@ -68,6 +78,8 @@ void Hook::AnimateGrip(bool closed) {
         return;
     }
     gripping_ = closed;
+    p_.moments.happened(closed ? CraneMoments::Moment::GripClosing
+                               : CraneMoments::Moment::GripOpening);
     p_.motion.PlayToFrame(p_.scene.ImgHook, closed ? controls::frLast : 0, pdToward);
 }
 

@@ -12,6 +12,7 @@ struct Scene;
 
 namespace crane {
 
+class CraneMoments;
 class Motion;
 
 enum TravelDirection : int { tdDown = 0, tdUp = 1, tdRight = 2, tdLeft = 3 };
@@ -26,6 +27,7 @@ public:
         harbour::Harbour& harbour;
         Motion& motion;
         model::GameState& state;
+        CraneMoments& moments;
     };
     explicit Hook(const Parts& parts) : p_(parts) {}
 

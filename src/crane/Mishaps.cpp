@@ -1,5 +1,6 @@
 #include "Mishaps.h"
 
+#include "CraneMoments.h"
 #include "CraneReports.h"
 #include "CraneTexts.h"
 #include "Motion.h"
@@ -32,6 +33,7 @@ void Mishaps::DropIntoSea(int dx, int dy) {
 
     scene.ImgSplash.setLeft(brick.left() - 82);
     brick.hide();
+    p_.moments.happened(CraneMoments::Moment::CrateInSea);
     PlaySplash();
     p_.motion.Pause(rules::timings::kAfterImpact);
 
@@ -73,6 +75,7 @@ void Mishaps::DropIntoFunnel() {
         p_.motion.Pause(rules::timings::kFallStep);
     }
     brick.hide();
+    p_.moments.happened(CraneMoments::Moment::CrateInFunnel);
     {
         const auto atRest = qScopeGuard([&tube] { controls::SetFrame(tube, 0); });
         p_.motion.ShowFrameThenPlay(tube, 1, controls::frLast, pdToward);
@@ -93,6 +96,7 @@ void Mishaps::Capsize() {
     auto& scene = p_.scene;
     p_.world.Capsize();
     p_.harbour.showTilt();
+    p_.moments.happened(CraneMoments::Moment::ShipHeels);
     controls::SetFrame(scene.ImgSnubber, 2);
     scene.ImgBoat.setAutoSize(false);
     scene.ImgTube.setAutoSize(false);
@@ -104,6 +108,7 @@ void Mishaps::Capsize() {
         // A restart or new task asked for meanwhile ends the voyage here.
         p_.motion.Pause(rules::timings::kVoyageStep);
     }
+    p_.moments.happened(CraneMoments::Moment::ShipSank);
     p_.reports.voyageEnded(texts::capsized());
 }
 
@@ -115,6 +120,7 @@ void Mishaps::SailAway() {
 
     auto& scene = p_.scene;
     controls::SetFrame(scene.ImgSnubber, 2);
+    p_.moments.happened(CraneMoments::Moment::ShipSails);
     while (scene.ImgBoat.left() < p_.clientWidth()) {
         scene.ImgBoat.setLeft(scene.ImgBoat.left() + 5);
         scene.ImgTube.setLeft(scene.ImgBoat.left() + p_.places.FunnelOffsetX);
@@ -123,6 +129,7 @@ void Mishaps::SailAway() {
         // A restart or new task asked for meanwhile ends the voyage here.
         p_.motion.Pause(rules::timings::kVoyageStep);
     }
+    p_.moments.happened(CraneMoments::Moment::ShipSailedOff);
     p_.reports.voyageEnded(texts::sailedAway());
     p_.ringBlinkTimer.setEnabled(true);
 }

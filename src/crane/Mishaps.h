@@ -21,6 +21,7 @@ class PeriodicTimer;
 
 namespace crane {
 
+class CraneMoments;
 class CraneReports;
 class Motion;
 
@@ -36,6 +37,7 @@ public:
         Motion& motion;
         model::GameState& state;
         CraneReports& reports;
+        CraneMoments& moments;
         platform::HintSwitch& hints;
         platform::PeriodicTimer& ringBlinkTimer;
         model::RandomSource& random;

@@ -113,6 +113,13 @@ bool InputWait::eventFilter(QObject* watched, QEvent* event) {
         follow(*event, endedTheWait);
         return false;
     }
+    // The key press that ended a wait, on its way again, is that key and nothing more: a
+    // posted key press is offered to the shortcuts first, and its shortcut would fire
+    // before the press is seen here.
+    if (event->type() == QEvent::ShortcutOverride && isEnderOnItsWay(*event)) {
+        event->accept();
+        return true;
+    }
     // A shortcut's key during a wait is taken from the shortcuts, so that it comes as a key
     // press like any other and ends the wait (or waits its turn behind the input that did).
     if (event->type() == QEvent::ShortcutOverride && isPending()) {
@@ -138,6 +145,15 @@ bool InputWait::eventFilter(QObject* watched, QEvent* event) {
     }
     follow(*event, false);
     return false;
+}
+
+bool InputWait::isEnderOnItsWay(const QEvent& shortcutOverride) const {
+    if (ender_ == nullptr || ender_->type() != QEvent::KeyPress ||
+        std::find(redelivered_.begin(), redelivered_.end(), ender_) == redelivered_.end()) {
+        return false;
+    }
+    return static_cast<const QKeyEvent&>(shortcutOverride).key() ==
+           static_cast<const QKeyEvent*>(ender_)->key();
 }
 
 void InputWait::follow(const QEvent& event, bool endedTheWait) {

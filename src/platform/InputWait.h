@@ -51,6 +51,9 @@ private:
         std::unique_ptr<QEvent> event;
     };
     void deliverHeld();
+    // Whether the shortcut override is for the key press that ended the last wait, posted
+    // again and not yet delivered.
+    [[nodiscard]] bool isEnderOnItsWay(const QEvent& shortcutOverride) const;
     // Follows the keys and buttons of the input that ended the last wait as it is delivered.
     void follow(const QEvent& event, bool endedTheWait);
 

@@ -143,6 +143,7 @@ void TestAccessibility::everyControlIsNamedAndDescribed_data() {
     row("Рушати", button, {});
     row("Нова задача", button, {});
     row("Закрити", button, QStringLiteral("Закриває гру"));
+    row("Вимкнути звук", button, QStringLiteral("Вмикає і вимикає звуки гри (клавіша M)"));
     row("Зітри команду", button, QStringLiteral("Стирає вибраний рядок програми"));
     row("Пиши нову програму", button, {});
     row("Сховати програму", button, {});
@@ -180,9 +181,9 @@ void TestAccessibility::sceneryStaysOutOfTheTree() {
             ++buttons;
         }
     });
-    // 14 buttons of the panel, the bollard, the ring, the close button, the script's five
-    // and the parameters' spin arrows are not buttons of their own.
-    QCOMPARE(buttons, 22);
+    // 14 buttons of the panel, the bollard, the ring, the close button, the sound switch,
+    // the script's five and the parameters' spin arrows are not buttons of their own.
+    QCOMPARE(buttons, 23);
 }
 
 void TestAccessibility::namesFollowTheCaptions() {

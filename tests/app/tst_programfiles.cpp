@@ -296,6 +296,12 @@ void TestProgramFiles::openedByADropAndFromTheCommandLine() {
             {QStringLiteral("kranvik"), QStringLiteral("/tmp/урок 5.kranvik")});
         QCOMPARE(line.programFile, QStringLiteral("/tmp/урок 5.kranvik"));
         QCOMPARE(app::CommandLine::parse({QStringLiteral("kranvik")}).programFile, QString());
+        // A teacher's demonstration: silent, with a lesson's file.
+        const app::CommandLine silent = app::CommandLine::parse(
+            {QStringLiteral("kranvik"), QStringLiteral("--mute"), QStringLiteral("урок.kranvik")});
+        QVERIFY(silent.mute);
+        QCOMPARE(silent.programFile, QStringLiteral("урок.kranvik"));
+        QVERIFY(!line.mute);
 
         TestProgram t(5, false);
         t->startupFile = writeFile(t, QStringLiteral("з командного рядка.kranvik"), kSolution);

@@ -200,10 +200,11 @@ void TestTranslation::everyLineTheCommandLinePrintsIsInTheChosenLanguage() {
     }
     // Ukrainian, but for the command and its options as they are typed, and the codes of the
     // languages --lang takes, however many the game ships.
-    QSet<QString> typed{
-        QStringLiteral("kranvik"), QStringLiteral("h"),       QStringLiteral("help"),
-        QStringLiteral("v"),       QStringLiteral("version"), QStringLiteral("lang"),
-        QStringLiteral("bogus"),   QStringLiteral("x"),       QStringLiteral("Kranvik")};
+    QSet<QString> typed{QStringLiteral("kranvik"), QStringLiteral("h"),
+                        QStringLiteral("help"),    QStringLiteral("v"),
+                        QStringLiteral("version"), QStringLiteral("lang"),
+                        QStringLiteral("bogus"),   QStringLiteral("x"),
+                        QStringLiteral("Kranvik"), QStringLiteral("mute")};
     for (const QString& code : language::shipped()) {
         typed.insert(code);
     }

@@ -191,6 +191,9 @@ void TestSceneLayout::captionsFontsHintsAndCursors() {
     QCOMPARE(scene.ImgSnubber.cursor(), Qt::PointingHandCursor);
     QCOMPARE(scene.btClose->geometry(), QRect(781, 0, 20, 22));
     QCOMPARE(scene.btClose->toolTip(), QStringLiteral("Закрити"));
+    // The sound switch takes the gantry strip's free end, beside the close button.
+    QCOMPARE(scene.btSound->geometry(), QRect(759, 0, 20, 22));
+    QVERIFY(!scene.btSound->geometry().intersects(scene.btClose->geometry()));
 
     QCOMPARE(scene.LblMessage.font().pixelSize(), 16);
     QCOMPARE(scene.LblMessage.text(), QStringLiteral("Помилка!"));

@@ -332,7 +332,7 @@ QString Monkey::nameAt(QPoint at) {
     const settings::TfmParams& params = *p.fmParams;
     for (const QWidget* w = p.fmMain.childAt(at); w != nullptr && w != &p.fmMain;
          w = w->parentWidget()) {
-        const std::array<std::pair<const QWidget*, const char*>, 12> known{{
+        const std::array<std::pair<const QWidget*, const char*>, 13> known{{
             {s.lbScript, "the script list"},
             {s.btDelete, "btDelete"},
             {s.btClear, "btClear"},
@@ -344,6 +344,7 @@ QString Monkey::nameAt(QPoint at) {
             {params.tbSpeed, "tbSpeed"},
             {&params, "the parameters panel"},
             {p.fmMain.scene.btClose, "btClose"},
+            {p.fmMain.scene.btSound, "btSound"},
             {nullptr, ""},
         }};
         for (const auto& [widget, name] : known) {

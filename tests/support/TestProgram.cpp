@@ -11,6 +11,7 @@ TestProgram::TestProgram(std::uint32_t seed, bool show)
     program->loop.setApplicationActiveOverride(true);
     watchdog = std::make_unique<Watchdog>(clock, *program);
     program->settingsPath = folder.filePath(QStringLiteral("Kranvik.ini"));
+    program->soundChoicePath = folder.filePath(QStringLiteral("sound.ini"));
     auto chooser = std::make_unique<ScriptedFileChooser>();
     files = chooser.get();
     program->programFiles.setChooser(std::move(chooser));

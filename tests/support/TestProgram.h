@@ -19,7 +19,8 @@ struct TestProgram {
     Q_DISABLE_COPY_MOVE(TestProgram)
 
     platform::ManualClock clock;
-    // The settings file lives here, not in the working directory.
+    // The settings file and the remembered sound choice live here, not in the working
+    // directory nor the user's configuration.
     QTemporaryDir folder;
     std::unique_ptr<app::Program> program;
     // Answers the file dialogs; by default the pupil cancels them.

@@ -40,6 +40,7 @@ const Row kRows[] = {
     {controls::Sprite::GlyphCloseScript, "close script"},
     {controls::Sprite::GlyphSave, "save"},
     {controls::Sprite::GlyphOpen, "open"},
+    {controls::Sprite::GlyphSound, "sound"},
     {controls::Sprite::Backdrop, "backdrop"},
 };
 

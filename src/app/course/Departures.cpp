@@ -1,5 +1,6 @@
 #include "Departures.h"
 
+#include "CourseMoments.h"
 #include "app/presentation/Balloon.h"
 #include "app/presentation/Texts.h"
 #include "controls/Scene.h"
@@ -12,6 +13,7 @@ namespace app {
 void Departures::sendShipOff() {
     const rules::Departure departure = p_.rules.departure();
     if (departure == rules::Departure::NotAllLoaded) {
+        p_.moments.departureRefused();
         p_.balloon.ShowBalloon(texts::notAllLoadedYet(), true);
         return;
     }

@@ -19,6 +19,7 @@ enum class Departure : std::uint8_t;
 namespace app {
 
 class Balloon;
+class CourseMoments;
 
 // Sends the ship off, from the bollard, from Enter or at the end of a run: the rope is
 // cast off and the ship sails or capsizes as its load decides.
@@ -30,6 +31,7 @@ public:
         controls::Scene& scene;
         platform::PeriodicTimer& snubberBlinkTimer;
         crane::Mishaps& mishaps;
+        CourseMoments& moments;
     };
     explicit Departures(const Parts& parts) : p_(parts) {}
 

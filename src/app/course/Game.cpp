@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "CourseMoments.h"
 #include "app/presentation/Balloon.h"
 #include "app/presentation/ControlPanel.h"
 #include "app/presentation/Narrator.h"
@@ -35,6 +36,10 @@ void Game::ResetScene() {
     p_.sceneLayout.layOutTask();
     p_.rules.SetSceneUntouched(true);
     p_.narrator.tellTask();
+    if (asked_) {
+        asked_ = false;
+        p_.moments.newTaskLaidOut();
+    }
 }
 
 void Game::resetPlay() {
@@ -47,6 +52,7 @@ void Game::resetPlay() {
 }
 
 void Game::restart() {
+    p_.moments.taskLeft();
     if (p_.state.BusyDepth > 0) {
         p_.state.AbortRequested = true;
         return;
@@ -56,11 +62,13 @@ void Game::restart() {
 
 void Game::startNewTask() {
     GenerateTask();
+    asked_ = true;
     restart();
 }
 
 void Game::startTask(const model::TTask& task) {
     CurrentTask = task;
+    asked_ = true;
     restart();
 }
 

@@ -18,6 +18,7 @@ class World;
 namespace app {
 
 class Balloon;
+class CourseMoments;
 class ControlPanel;
 class Narrator;
 class SceneLayout;
@@ -35,6 +36,7 @@ public:
         rules::TaskGenerator& generator;
         settings::TfmParams& fmParams;
         Narrator& narrator;
+        CourseMoments& moments;
     };
     explicit Game(const Parts& parts) : p_(parts) {}
 
@@ -65,6 +67,8 @@ private:
 
     Parts p_;
     bool activated_ = false;
+    // The task laid out next is a new one the pupil asked for.
+    bool asked_ = false;
 };
 
 } // namespace app

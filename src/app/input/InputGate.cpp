@@ -9,4 +9,8 @@ bool InputGate::isOpen() const {
     return rules_.idle() && !inputWait_.isPending() && !inputWait_.isEndingInputUnderWay();
 }
 
+bool InputGate::mayTakeSwitch() const {
+    return !inputWait_.isPending() && !inputWait_.isEndingInputUnderWay();
+}
+
 } // namespace app

@@ -20,6 +20,10 @@ public:
     // Not while an action or a run is under way, nor while a message waits, nor for the
     // key or click that closed one (Ctrl, then S, closes the message and does nothing more).
     [[nodiscard]] bool isOpen() const;
+    // Whether a switch that starts nothing (the sound) may be turned now: at any moment,
+    // also while the crane moves, but not while a message waits, nor by the key or click
+    // that closed one.
+    [[nodiscard]] bool mayTakeSwitch() const;
 
 private:
     const rules::GameRules& rules_;

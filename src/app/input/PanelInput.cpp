@@ -1,5 +1,6 @@
 #include "PanelInput.h"
 
+#include "app/course/CourseMoments.h"
 #include "app/presentation/ControlPanel.h"
 #include "controls/Scene.h"
 #include "crane/Crane.h"
@@ -46,6 +47,7 @@ void PanelInput::CmdButtonClick(int code, int arg) {
     } else {
         p_.fmScript.store().InsertEntry(static_cast<std::uint8_t>(code),
                                         static_cast<std::uint8_t>(arg));
+        p_.moments.lineRecorded();
     }
 }
 

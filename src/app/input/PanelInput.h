@@ -17,6 +17,7 @@ class GameRules;
 namespace app {
 
 class ControlPanel;
+class CourseMoments;
 
 // What the control panel's buttons do when clicked: crane commands, or program lines
 // while recording; the steps of the move buttons; the mode; the parameters panel.
@@ -28,6 +29,7 @@ public:
         crane::Crane& crane;
         script::TfmScript& fmScript;
         settings::TfmParams& fmParams;
+        CourseMoments& moments;
     };
     explicit PanelInput(const Parts& parts) : p_(parts) {}
 

@@ -105,6 +105,23 @@ inline QString languageOption() {
     //: --help: the option choosing the language, e.g. "--lang en".
     return QCoreApplication::translate("Game", "Мова гри: %1");
 }
+inline QString muteOption() {
+    //: --help: the option that starts the game without sound.
+    return QCoreApplication::translate("Game", "Грати без звуку.");
+}
+// The sound switch beside the close button: its hint and name say what a click does.
+inline QString muteSound() {
+    //: Tooltip and screen reader name of the speaker beside the close button, sound on.
+    return QCoreApplication::translate("Game", "Вимкнути звук");
+}
+inline QString unmuteSound() {
+    //: Tooltip and screen reader name of the speaker beside the close button, muted.
+    return QCoreApplication::translate("Game", "Увімкнути звук");
+}
+inline QString soundSwitchDescription() {
+    //: Screen reader: what the speaker beside the close button does; M is the key.
+    return QCoreApplication::translate("Game", "Вмикає і вимикає звуки гри (клавіша M)");
+}
 inline QString fileArgumentName() {
     //: --help: the name of the argument naming a program file, one word.
     return QCoreApplication::translate("Game", "файл");

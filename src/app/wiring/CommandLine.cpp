@@ -14,6 +14,7 @@ namespace {
 const QString kLanguageOption = QStringLiteral("lang");
 const QString kHelpOption = QStringLiteral("help");
 const QString kVersionOption = QStringLiteral("version");
+const QString kMuteOption = QStringLiteral("mute");
 
 // The options and arguments, described in the language spoken now. Qt's own help and
 // version options describe themselves in Qt's words, which not every language has.
@@ -27,6 +28,7 @@ void describe(QCommandLineParser& parser) {
     parser.addOption({kLanguageOption,
                       texts::languageOption().arg(language::shipped().join(QStringLiteral(", "))),
                       texts::languageValueName()});
+    parser.addOption({kMuteOption, texts::muteOption()});
     parser.addPositionalArgument(texts::fileArgumentName(), texts::fileArgument(),
                                  u'[' + texts::fileArgumentName() + u']');
 }
@@ -66,7 +68,9 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                 {}};
     }
     const QStringList files = parser.positionalArguments();
-    return {Action::Play, {}, files.isEmpty() ? QString() : files.constFirst()};
+    return {.action = Action::Play,
+            .programFile = files.isEmpty() ? QString() : files.constFirst(),
+            .mute = parser.isSet(kMuteOption)};
 }
 
 int CommandLine::tell() const {

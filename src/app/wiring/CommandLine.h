@@ -5,8 +5,8 @@
 
 namespace app {
 
-// What the game is started with: `kranvik [--lang LANGUAGE] [FILE]`, FILE a program file to
-// open; `--help` and `--version` print and end.
+// What the game is started with: `kranvik [--lang LANGUAGE] [--mute] [FILE]`, FILE a program
+// file to open; `--help` and `--version` print and end.
 struct CommandLine {
     enum class Action {
         Play,
@@ -21,6 +21,9 @@ struct CommandLine {
     // A refusal for an option the game does not know, which may be one of Qt's own
     // (-platform, -style): only the GUI application knows and takes those out.
     bool unknownOption = false;
+    // Silent from the start, for this run only (a teacher's demonstration); the choice the
+    // game remembers stays as it is.
+    bool mute = false;
 
     // Reads the arguments, the program's name first. Every text is in the language spoken
     // by then, Qt's words in the usage included.

@@ -4,9 +4,11 @@
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <chrono>
 
 namespace app {
@@ -28,26 +30,27 @@ Program::Program(platform::Clock& clock, std::unique_ptr<model::RandomSource> ra
           &fmMain, {fmMain.scene.btParams, [this] { return rules.SceneUntouched(); }})),
       harbour(fmMain.scene, fmMain.SnubberBlinkTimer, state, fmMain.places, world),
       motion(loop, state, [this] { return fmParams->speed(); }),
-      hook({fmMain.scene, fmMain.places, world, harbour, motion, state}),
+      hook({fmMain.scene, fmMain.places, world, harbour, motion, state, soundtrack}),
       balloon({fmMain.scene, state, loop, inputWait}),
       controlPanel({fmMain.scene, state, rules, balloon, *fmScript}),
       craneFeedback(balloon, controlPanel, rules, narrator), generator(*this->random),
-      sceneLayout({fmMain, harbour, hook}), game({state, world, rules, sceneLayout, balloon,
-                                                  controlPanel, generator, *fmParams, narrator}),
+      sceneLayout({fmMain, harbour, hook}),
+      game({state, world, rules, sceneLayout, balloon, controlPanel, generator, *fmParams,
+            narrator, soundtrack}),
       mishaps({fmMain.scene, fmMain.places, world, harbour, motion, state, craneFeedback,
-               loop.hints(), fmMain.RingBlinkTimer, *this->random,
+               soundtrack, loop.hints(), fmMain.RingBlinkTimer, *this->random,
                [this] { return fmMain.width(); }}),
       crane({fmMain.scene, fmMain.places, world, harbour, hook, mishaps, motion, state,
-             craneFeedback}),
-      departures({rules, balloon, fmMain.scene, fmMain.SnubberBlinkTimer, mishaps}),
-      panelInput({controlPanel, rules, crane, *fmScript, *fmParams}),
+             craneFeedback, soundtrack}),
+      departures({rules, balloon, fmMain.scene, fmMain.SnubberBlinkTimer, mishaps, soundtrack}),
+      panelInput({controlPanel, rules, crane, *fmScript, *fmParams, soundtrack}),
       programFiles({inputGate, fmMain, *fmScript, controlPanel, game, balloon},
                    std::make_unique<DialogFileChooser>()),
       runner({state, rules, controlPanel, *fmScript, balloon, crane, departures, narrator}),
       sceneInput({fmMain, state, departures, game, *fmParams}),
       keyboardInput({fmMain, rules, hook, crane, controlPanel, game, runner, departures, sceneInput,
                      *fmParams, narrator}),
-      inputWait(loop) {
+      inputWait(loop), soundSwitch(*fmMain.scene.btSound, artwork) {
     state.carryOutRequest = [this] {
         if (!loop.isTerminating()) {
             game.ResetScene();
@@ -72,6 +75,7 @@ void Program::connectWindows() {
         const bool starting = !game.Activated();
         if (starting) {
             loadSettings();
+            player.setMuted(mutedForThisRun || sound::MuteMemory(soundChoicePath).muted());
             fmScript->store().ResetScript();
         }
         game.FormActivate();
@@ -118,12 +122,54 @@ void Program::connectWindows() {
                      guarded([this] { programFiles.save(); }));
     QObject::connect(shortcut(Qt::CTRL | Qt::Key_O), &QShortcut::activated, &fmMain,
                      guarded([this] { programFiles.open(); }));
+
+    // The sound switch: its glyph, and M wherever the focus is in the game, but not as the
+    // key that closed a message. It works while the crane moves, when there is most to hear.
+    QObject::connect(&player, &sound::Player::mutedChanged, &soundSwitch,
+                     [this](bool muted) { soundSwitch.showMuted(muted); });
+    QObject::connect(&soundSwitch, &SoundSwitch::toggleRequested, &fmMain,
+                     guarded([this] { toggleSound(); }));
+    QObject::connect(shortcut(QKeyCombination(Qt::Key_M)), &QShortcut::activated, &fmMain,
+                     guarded([this] {
+                         if (inputGate.mayTakeSwitch()) {
+                             toggleSound();
+                         }
+                     }));
     QObject::connect(
         &fmMain, &TfmMain::fileDropped, &fmMain,
         [this](const QString& path) {
             platform::runGuarded([this, &path] { programFiles.openFile(path); });
         },
         Qt::QueuedConnection);
+}
+
+void Program::toggleSound() {
+    player.setMuted(!player.isMuted());
+    sound::MuteMemory(soundChoicePath).remember(player.isMuted());
+}
+
+void Program::hearAfterFirstFrame() {
+    // The first paint arms a zero-delay timer, which runs once that frame has been flushed
+    // to the window system.
+    class FirstFrame final : public QObject {
+    public:
+        FirstFrame(sound::DeviceLoader& loader, QObject* parent)
+            : QObject(parent), loader_(loader) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, &loader_, [loader = &loader_] { loader->start(); });
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        sound::DeviceLoader& loader_;
+    };
+    fmMain.installEventFilter(new FirstFrame(soundLoader, &fmMain));
 }
 
 void Program::loadSettings() {

@@ -13,7 +13,9 @@
 #include "app/presentation/CraneFeedback.h"
 #include "app/presentation/Narrator.h"
 #include "app/presentation/SceneLayout.h"
+#include "app/presentation/SoundSwitch.h"
 #include "app/presentation/TfmMain.h"
+#include "app/wiring/Soundtrack.h"
 #include "controls/Artwork.h"
 #include "crane/Crane.h"
 #include "crane/Hook.h"
@@ -27,6 +29,9 @@
 #include "rules/GameRules.h"
 #include "rules/TaskGenerator.h"
 #include "settings/SettingsFile.h"
+#include "sound/DeviceLoader.h"
+#include "sound/MuteMemory.h"
+#include "sound/Player.h"
 
 #include <memory>
 
@@ -52,7 +57,17 @@ public:
     // Seeded from the clock, as at every start of the game.
     static std::unique_ptr<model::RandomSource> clockSeededRandom();
 
+    // Brings in the sound device once the main window's first frame is on screen, so that
+    // the game shows itself without waiting for it. Until then, and without it, the game is
+    // silent.
+    void hearAfterFirstFrame();
+    // The sound switched on or off, by its glyph or its key, and the choice remembered.
+    void toggleSound();
+
     platform::EventLoop loop;
+    // What the game plays, and what of the crane and the course it plays at.
+    sound::Player player;
+    Soundtrack soundtrack{player};
     model::GameState state;
     std::unique_ptr<model::RandomSource> random;
     controls::Artwork artwork;
@@ -83,11 +98,17 @@ public:
     platform::InputWait inputWait;
     // Whether the doors that start something of their own may act now.
     InputGate inputGate{rules, inputWait};
+    SoundSwitch soundSwitch;
+    sound::DeviceLoader soundLoader{player};
 
     // The settings file: read at the first activation, written at closing.
     QString settingsPath = settings::settingsFileName();
     // A program file named on the command line, opened once the game has started.
     QString startupFile;
+    // The remembered choice of sound, read at the first activation; `mutedForThisRun` (the
+    // command line's --mute) silences this run whatever it says.
+    QString soundChoicePath = sound::MuteMemory::standardPath();
+    bool mutedForThisRun = false;
 
 private:
     // The windows' signals to the parts of the game that answer them.
