@@ -47,6 +47,9 @@ protected:
 private:
     void updateHover(QPoint pos);
     void paintArea(QPainter& painter, const QRect& area);
+    // Paints the controls from `first` up that reach into the area.
+    void paintFrom(QPainter& painter, const QRect& area,
+                   std::vector<GraphicControl*>::const_iterator first);
 
     std::vector<GraphicControl*> stack_;
     GraphicControl* captured_ = nullptr;
