@@ -133,9 +133,8 @@ void ControlHost::paintArea(QPainter& painter, const QRect& area) {
         const GraphicControl* control = *covering;
         if (control->isVisible() && control->geometry().intersects(area)) {
             rows = control->opaqueArea().translated(control->geometry().topLeft()) & area;
-            if (rows == area ||
-                (splits && !rows.isEmpty() && rows.left() == area.left() &&
-                 rows.right() == area.right())) {
+            if (rows == area || (splits && !rows.isEmpty() && rows.left() == area.left() &&
+                                 rows.right() == area.right())) {
                 break;
             }
         }

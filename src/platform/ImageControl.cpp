@@ -78,13 +78,11 @@ void ImageControl::fitToPicture() {
 
 QRect ImageControl::opaqueArea() const {
     // A frame not yet fetched is not fetched to answer.
-    if (!picture_.isFetched(currentFrame_) ||
-        (stretch_ && localRect().size() != picture_.size())) {
+    if (!picture_.isFetched(currentFrame_) || (stretch_ && localRect().size() != picture_.size())) {
         return {};
     }
-    const QRect filled = !transparent_ && transparentColor()
-                             ? QRect(QPoint(0, 0), picture_.size())
-                             : picture_.opaqueRows(currentFrame_);
+    const QRect filled = !transparent_ && transparentColor() ? QRect(QPoint(0, 0), picture_.size())
+                                                             : picture_.opaqueRows(currentFrame_);
     return filled & localRect();
 }
 
