@@ -6,10 +6,13 @@
 
 namespace bench {
 
-// The yardstick: an empty top-level QWidget of the game window's size.
+// The yardsticks: an empty top-level QWidget of the game window's size and, with `withText`,
+// the floor for a Qt program that shows text: the same window with a Ukrainian label and a
+// push button, so that fonts, text shaping and a styled button are loaded and drawn as in any
+// such program, and nothing more.
 class BareWindow final : public Subject {
 public:
-    BareWindow();
+    explicit BareWindow(bool withText = false);
 
     [[nodiscard]] QWidget& window() override { return window_; }
     [[nodiscard]] bool ready() const override { return window_.isVisible(); }

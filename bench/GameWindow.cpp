@@ -26,7 +26,7 @@ bool GameWindow::ready() const {
 }
 
 void GameWindow::pause(int ms) {
-    program_.fmParams->tbSpeed->setValue(0);
+    program_.fmParams->setSpeed(0);
     platform::runGuarded([&] { program_.motion.Pause(ms); });
 }
 

@@ -6,7 +6,6 @@
 #include "Measure.h"
 #include "Spin.h"
 #include "Stats.h"
-#include "TextWindow.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -138,7 +137,7 @@ int runProbe(int argc, char* argv[]) {
     if (args[1] == "bare") {
         subject = std::make_unique<BareWindow>();
     } else if (args[1] == "text") {
-        subject = std::make_unique<TextWindow>();
+        subject = std::make_unique<BareWindow>(true);
     } else if (args[1] == "game") {
         subject = std::make_unique<GameWindow>();
     } else if (args[1] == "game-drawing") {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <numeric>
 #include <utility>
 
 namespace platform {
@@ -60,14 +62,45 @@ QRect logicalCover(const QRect& device, qreal ratio) {
     return {left, top, right - left, bottom - top};
 }
 
+// The longest run of rows in which every pixel is opaque, in device pixels.
+std::pair<int, int> opaqueDeviceRows(const QImage& image) {
+    if (!image.hasAlphaChannel()) {
+        return {0, image.height()};
+    }
+    if (image.format() != QImage::Format_ARGB32_Premultiplied &&
+        image.format() != QImage::Format_ARGB32) {
+        return opaqueDeviceRows(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    std::pair<int, int> best{0, 0};
+    int start = 0;
+    for (int y = 0; y <= image.height(); ++y) {
+        bool opaque = y < image.height();
+        if (opaque) {
+            // Every pixel's alpha and-ed together: a loop the compiler turns into vector
+            // operations.
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            opaque = qAlpha(std::accumulate(row, row + image.width(), ~QRgb{0},
+                                            std::bit_and<>())) == 255;
+        }
+        if (!opaque) {
+            if (y - start > best.second - best.first) {
+                best = {start, y};
+            }
+            start = y + 1;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
-struct AnimatedPicture::Differences {
+struct AnimatedPicture::Measures {
     std::map<std::pair<int, int>, QRegion> known;
+    std::map<int, QRect> opaqueRows;
 };
 
 AnimatedPicture::AnimatedPicture(const QList<Frame>& frames, QSize logicalSize)
-    : differences_(std::make_shared<Differences>()), size_(logicalSize) {
+    : measures_(std::make_shared<Measures>()), size_(logicalSize) {
     QList<QImage> images;
     for (const Frame& frame : frames) {
         images.append(frame.image);
@@ -78,7 +111,7 @@ AnimatedPicture::AnimatedPicture(const QList<Frame>& frames, QSize logicalSize)
 
 AnimatedPicture::AnimatedPicture(std::shared_ptr<FrameSource> source, QList<FrameInfo> frames,
                                  QSize logicalSize)
-    : source_(std::move(source)), differences_(std::make_shared<Differences>()),
+    : source_(std::move(source)), measures_(std::make_shared<Measures>()),
       frames_(std::move(frames)), size_(logicalSize) {}
 
 const QImage& AnimatedPicture::frameImage(int frame) const {
@@ -126,7 +159,7 @@ QRegion AnimatedPicture::difference(int from, int to) const {
         return whole;
     }
     const auto key = std::minmax(from, to);
-    if (const auto known = differences_->known.find(key); known != differences_->known.end()) {
+    if (const auto known = measures_->known.find(key); known != measures_->known.end()) {
         return known->second;
     }
     const QImage& a = frameImage(from);
@@ -140,8 +173,32 @@ QRegion AnimatedPicture::difference(int from, int to) const {
             region = logicalCover(device, a.devicePixelRatio());
         }
     }
-    differences_->known.emplace(key, region);
+    measures_->known.emplace(key, region);
     return region;
+}
+
+QRect AnimatedPicture::opaqueRows(int frame) const {
+    if (!isFetched(frame)) {
+        return {};
+    }
+    if (const auto known = measures_->opaqueRows.find(frame);
+        known != measures_->opaqueRows.end()) {
+        return known->second;
+    }
+    const QImage& image = frameImage(frame);
+    const qreal ratio = image.devicePixelRatio();
+    const auto [first, end] = opaqueDeviceRows(image);
+    // Logical rows whose device rows all lie in the run. At a ratio that is no whole number a
+    // logical row may begin between device pixels: there only a frame opaque throughout counts.
+    const auto top = static_cast<int>(std::ceil(first / ratio));
+    const auto bottom = static_cast<int>(std::floor(end / ratio));
+    const bool whole = first == 0 && end == image.height();
+    QRect rows;
+    if (bottom > top && (whole || ratio == std::floor(ratio))) {
+        rows = QRect(0, whole ? 0 : top, size_.width(), whole ? size_.height() : bottom - top);
+    }
+    measures_->opaqueRows.emplace(frame, rows);
+    return rows;
 }
 
 } // namespace platform

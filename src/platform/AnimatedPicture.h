@@ -62,12 +62,17 @@ public:
     // differ, rounded out to whole logical pixels: showing `to` in place of `from` changes
     // nothing outside it. Worked out once per pair and kept with the source.
     [[nodiscard]] QRegion difference(int from, int to) const;
+    // The rows of frame `frame`, across its whole width, in which every pixel is opaque,
+    // shrunk to whole logical pixels: nothing beneath them shows. Empty when there are none.
+    // Worked out once per frame, for a frame already fetched, and kept with the source.
+    [[nodiscard]] QRect opaqueRows(int frame) const;
 
 private:
-    struct Differences;
+    struct Measures;
 
     std::shared_ptr<FrameSource> source_;
-    std::shared_ptr<Differences> differences_;
+    // Kept with the source, so that copies share what was worked out.
+    std::shared_ptr<Measures> measures_;
     QList<FrameInfo> frames_;
     QSize size_;
 };

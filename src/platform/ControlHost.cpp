@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 
@@ -131,22 +132,48 @@ void ControlHost::paintEvent(QPaintEvent* event) {
     // Each rectangle of the region on its own: clipped to one rectangle, the raster engine
     // copies pictures row by row, where a ragged clip makes it go span by span.
     for (const QRect& area : event->region()) {
-        painter.setClipRect(area);
         paintArea(painter, area);
     }
 }
 
 void ControlHost::paintArea(QPainter& painter, const QRect& area) {
-    // Nothing beneath the topmost control that covers the area with opaque pixels shows.
-    const auto covering =
-        std::find_if(stack_.rbegin(), stack_.rend(), [&](GraphicControl* control) {
-            return control->isVisible() && control->geometry().contains(area) &&
-                   control->isOpaque();
-        });
-    if (covering == stack_.rend()) {
-        painter.fillRect(area, palette().button());
+    // Nothing beneath the topmost control that covers rows of the whole area with opaque
+    // pixels shows there: those rows are painted from that control up, the rows above and
+    // below them on their own. At a ratio that is no whole number a logical row may end
+    // between device pixels, so there only a control that covers the whole area counts.
+    const qreal ratio = devicePixelRatioF();
+    const bool splits = ratio == std::floor(ratio);
+    auto covering = stack_.rbegin();
+    QRect rows;
+    for (; covering != stack_.rend(); ++covering) {
+        const GraphicControl* control = *covering;
+        if (control->isVisible() && control->geometry().intersects(area)) {
+            rows = control->opaqueArea().translated(control->geometry().topLeft()) & area;
+            if (rows == area || (splits && !rows.isEmpty() && rows.left() == area.left() &&
+                                 rows.right() == area.right())) {
+                break;
+            }
+        }
     }
-    const auto first = covering == stack_.rend() ? stack_.begin() : std::prev(covering.base());
+    if (covering == stack_.rend()) {
+        painter.setClipRect(area);
+        painter.fillRect(area, palette().button());
+        paintFrom(painter, area, stack_.begin());
+        return;
+    }
+    if (rows.top() > area.top()) {
+        paintArea(painter, QRect(area.left(), area.top(), area.width(), rows.top() - area.top()));
+    }
+    painter.setClipRect(rows);
+    paintFrom(painter, rows, std::prev(covering.base()));
+    if (rows.bottom() < area.bottom()) {
+        paintArea(painter, QRect(area.left(), rows.bottom() + 1, area.width(),
+                                 area.bottom() - rows.bottom()));
+    }
+}
+
+void ControlHost::paintFrom(QPainter& painter, const QRect& area,
+                            std::vector<GraphicControl*>::const_iterator first) {
     for (auto it = first; it != stack_.end(); ++it) {
         GraphicControl* control = *it;
         if (!control->isVisible() || !area.intersects(control->geometry())) {

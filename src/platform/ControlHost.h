@@ -74,6 +74,9 @@ private:
     [[nodiscard]] GraphicControl* neighbour(bool next) const;
     void moveFocus(GraphicControl* control, bool byKeyboard);
     void updateFocusMark() const;
+    // Paints the controls from `first` up that reach into the area.
+    void paintFrom(QPainter& painter, const QRect& area,
+                   std::vector<GraphicControl*>::const_iterator first);
 
     std::vector<GraphicControl*> stack_;
     GraphicControl* captured_ = nullptr;

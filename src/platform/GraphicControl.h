@@ -93,9 +93,9 @@ public:
 
     // Painting, with the painter's origin at the control's top-left corner.
     virtual void paint(QPainter& painter) = 0;
-    // Whether painting covers every pixel of the rectangle with opaque colour, so that the
-    // host need not paint what lies beneath it.
-    [[nodiscard]] virtual bool isOpaque() const { return false; }
+    // The part of the rectangle (in the control's own coordinates) that painting covers with
+    // opaque colour, so that the host need not paint what lies beneath it there.
+    [[nodiscard]] virtual QRect opaqueArea() const { return {}; }
 
     // The pointer, as routed by the host. A press captures the pointer until the release.
     std::function<void()> onClick;

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -75,15 +76,14 @@ void ImageControl::fitToPicture() {
     }
 }
 
-bool ImageControl::isOpaque() const {
+QRect ImageControl::opaqueArea() const {
     // A frame not yet fetched is not fetched to answer.
-    if (!picture_.isFetched(currentFrame_) ||
-        !QRect(QPoint(0, 0), picture_.size()).contains(localRect()) ||
-        (stretch_ && localRect().size() != picture_.size())) {
-        return false;
+    if (!picture_.isFetched(currentFrame_) || (stretch_ && localRect().size() != picture_.size())) {
+        return {};
     }
-    return (!transparent_ && transparentColor()) ||
-           !picture_.frameImage(currentFrame_).hasAlphaChannel();
+    const QRect filled = !transparent_ && transparentColor() ? QRect(QPoint(0, 0), picture_.size())
+                                                             : picture_.opaqueRows(currentFrame_);
+    return filled & localRect();
 }
 
 void ImageControl::paint(QPainter& painter) {
@@ -98,8 +98,31 @@ void ImageControl::paint(QPainter& painter) {
     const QImage& image = picture_.frameImage(currentFrame_);
     if (stretch_ && localRect().size() != picture_.size()) {
         painter.drawImage(localRect(), image);
-    } else {
+        return;
+    }
+    const QRect rows = picture_.opaqueRows(currentFrame_);
+    const qreal ratio = image.devicePixelRatio();
+    if (!image.hasAlphaChannel() || image.depth() != 32 || rows.isEmpty() ||
+        ratio != std::floor(ratio)) {
         drawAtDevicePixels(painter, QPoint(0, 0), image);
+        return;
+    }
+    // The rows without see-through pixels, seen as a bitmap without alpha over the same bytes,
+    // are copied row by row; only the rest is blended pixel by pixel.
+    const auto scale = static_cast<int>(ratio);
+    QImage opaque(image.constScanLine(rows.top() * scale), image.width(), rows.height() * scale,
+                  image.bytesPerLine(), QImage::Format_RGB32);
+    opaque.setDevicePixelRatio(ratio);
+    drawAtDevicePixels(painter, rows.topLeft(), opaque);
+    const QRect whole(QPoint(0, 0), picture_.size());
+    for (const QRect& rest : {QRect(whole.topLeft(), QPoint(whole.right(), rows.top() - 1)),
+                              QRect(QPoint(0, rows.bottom() + 1), whole.bottomRight())}) {
+        if (!rest.isEmpty()) {
+            painter.save();
+            painter.setClipRect(rest, Qt::IntersectClip);
+            drawAtDevicePixels(painter, QPoint(0, 0), image);
+            painter.restore();
+        }
     }
 }
 

@@ -32,9 +32,9 @@ public:
     void setTransparent(bool transparent);
 
     void paint(QPainter& painter) override;
-    // A frame shown pixel for pixel over the whole control, filled with its transparent
-    // colour first or without see-through pixels (an image without an alpha channel).
-    [[nodiscard]] bool isOpaque() const override;
+    // Where a frame shown pixel for pixel lies: all of it when it is filled with its
+    // transparent colour first, else its rows without see-through pixels.
+    [[nodiscard]] QRect opaqueArea() const override;
 
 private:
     void fitToPicture();

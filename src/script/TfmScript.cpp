@@ -253,8 +253,9 @@ void TfmScript::growForInsertion() {
 // The list as wide as its widest line and exactly as tall as its lines; the rules as wide
 // as the list, so that the ruling spans it when the page is scrolled sideways.
 void TfmScript::fitList() {
+    listUnmeasured_ = isHidden();
     int width = minListWidth_;
-    for (int i = 0; i < store_.count() && i < lbScript->count(); ++i) {
+    for (int i = 0; !listUnmeasured_ && i < store_.count() && i < lbScript->count(); ++i) {
         width = std::max(width, LineWidth(i));
     }
     lbScript->setGeometry(lbScript->x(), lbScript->y(), width, lbScript->count() * kLineHeight);
@@ -267,6 +268,9 @@ void TfmScript::fitList() {
 
 void TfmScript::showEvent(QShowEvent* event) {
     ControlHost::showEvent(event);
+    if (listUnmeasured_) {
+        fitList();
+    }
     platform::runGuarded([this] { FormShow(); });
 }
 

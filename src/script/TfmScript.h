@@ -85,6 +85,8 @@ private:
     void announceChange() override;
     void drawItem(QPainter& painter, int index, const QRect& rect) override;
     [[nodiscard]] QString itemText(int index) const override;
+    // Measures the lines only on a page that is not hidden: the lines' faces cost a game
+    // whose notepad stays closed nothing, and a page is fitted again when shown.
     void fitList();
 
     void FormShow();
@@ -102,6 +104,8 @@ private:
     ScriptContext context_;
     ScriptStore store_;
     int minListWidth_ = 0;
+    // The list was fitted while the page was hidden, without measuring its lines.
+    bool listUnmeasured_ = false;
 };
 
 } // namespace script

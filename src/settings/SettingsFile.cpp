@@ -4,8 +4,6 @@
 #include "TfmParams.h"
 #include "files/GameFile.h"
 
-#include <QSlider>
-
 namespace settings {
 
 namespace {
@@ -51,15 +49,15 @@ std::optional<bool> LoadSettings(TfmParams& params, const QString& path) {
                             [&file](std::uint64_t count) { return skipIn(*file, count); }});
     }
 
-    // Through the fields, which bring each value into range and keep the weight reachable.
+    // As the fields take them: each value into range, and the weight kept reachable.
     if (read.brickCount) {
-        params.seBrickCount->setValue(*read.brickCount);
+        params.setBrickCount(*read.brickCount);
     }
     if (read.maxWeight) {
-        params.seMaxWeight->setValue(*read.maxWeight);
+        params.setMaxWeight(*read.maxWeight);
     }
     if (read.speed) {
-        params.tbSpeed->setValue(*read.speed);
+        params.setSpeed(*read.speed);
     }
     return read.scriptVisible;
 }

@@ -17,6 +17,7 @@
 #include <QScopedValueRollback>
 #include <QSlider>
 #include <QStyleOptionSlider>
+#include <algorithm>
 
 namespace settings {
 
@@ -117,11 +118,18 @@ protected:
 } // namespace
 
 TfmParams::TfmParams(QWidget* mainWindow, ParamsContext context)
-    : QWidget(mainWindow), context_(std::move(context)) {
+    : QWidget(mainWindow), context_(std::move(context)), brickCount_(rules::kDefaultCrates),
+      maxWeight_(rules::kDefaultMaxWeight),
+      weightFloor_(rules::minimumTotalWeight(rules::kMinCrates)) {
     setFixedSize(237, 221);
     setFont(controls::uiFont(controls::Face::SansSerif, 11));
     setAutoFillBackground(true);
     setAttribute(Qt::WA_StyledBackground);
+    setAccessibleName(texts::panel());
+    hide();
+}
+
+void TfmParams::build() {
     // A style sheet would otherwise put its own face on the panel's texts.
     const QFont face = font();
     setStyleSheet(QStringLiteral("* { font-family: \"%1\"; font-size: %2px; }")
@@ -132,50 +140,107 @@ TfmParams::TfmParams(QWidget* mainWindow, ParamsContext context)
     auto* taskBox = new QGroupBox(texts::taskBox(), this);
     taskBox->setGeometry(16, 8, 209, 105);
     addLabel(taskBox, texts::brickCount(), {16, 29, 94, 13});
-    seBrickCount = addSpinEdit(taskBox, rules::kMinCrates, rules::kMaxCrates, rules::kDefaultCrates,
-                               {144, 24, 49, 22});
+    seBrickCount_ =
+        addSpinEdit(taskBox, rules::kMinCrates, rules::kMaxCrates, brickCount_, {144, 24, 49, 22});
     addLabel(taskBox, texts::maxWeightLabel(), {16, 63, 120, 26});
-    seMaxWeight = addSpinEdit(taskBox, rules::minimumTotalWeight(rules::kMinCrates),
-                              rules::kMaxTotalWeight, rules::kDefaultMaxWeight, {144, 64, 49, 22});
+    seMaxWeight_ =
+        addSpinEdit(taskBox, weightFloor_, rules::kMaxTotalWeight, maxWeight_, {144, 64, 49, 22});
 
     auto* speedBox = new QGroupBox(texts::speedBox(), this);
     speedBox->setGeometry(16, 120, 209, 89);
-    tbSpeed = new TickedSlider(Qt::Horizontal, speedBox);
-    tbSpeed->setRange(-2, 1);
-    tbSpeed->setValue(1);
-    tbSpeed->setTickPosition(QSlider::TicksBelow);
-    tbSpeed->setTickInterval(1);
-    tbSpeed->setPageStep(1);
-    tbSpeed->setGeometry(24, 24, 161, 33);
+    tbSpeed_ = new TickedSlider(Qt::Horizontal, speedBox);
+    tbSpeed_->setRange(-2, 1);
+    tbSpeed_->setValue(speed_);
+    tbSpeed_->setTickPosition(QSlider::TicksBelow);
+    tbSpeed_->setTickInterval(1);
+    tbSpeed_->setPageStep(1);
+    tbSpeed_->setGeometry(24, 24, 161, 33);
     addLabel(speedBox, texts::slow(), {16, 56, 46, 13});
     addLabel(speedBox, texts::fast(), {160, 56, 39, 13});
 
-    setAccessibleName(texts::panel());
-    seBrickCount->setAccessibleName(texts::brickCount());
-    seBrickCount->setAccessibleDescription(texts::brickCountHint());
-    seMaxWeight->setAccessibleName(texts::maxWeight());
-    seMaxWeight->setAccessibleDescription(texts::maxWeightHint());
-    tbSpeed->setAccessibleName(texts::speed());
-    tbSpeed->setAccessibleDescription(texts::speedHint());
+    seBrickCount_->setAccessibleName(texts::brickCount());
+    seBrickCount_->setAccessibleDescription(texts::brickCountHint());
+    seMaxWeight_->setAccessibleName(texts::maxWeight());
+    seMaxWeight_->setAccessibleDescription(texts::maxWeightHint());
+    tbSpeed_->setAccessibleName(texts::speed());
+    tbSpeed_->setAccessibleDescription(texts::speedHint());
 
-    for (SpinEdit* field : {seBrickCount, seMaxWeight}) {
+    for (SpinEdit* field : {seBrickCount_, seMaxWeight_}) {
         connect(field, &SpinEdit::changed, this,
                 [this] { platform::runGuarded([this] { seParamChange(); }); });
     }
+}
 
-    hide();
+SpinEdit* TfmParams::seBrickCount() {
+    if (seBrickCount_ == nullptr) {
+        build();
+    }
+    return seBrickCount_;
+}
+
+SpinEdit* TfmParams::seMaxWeight() {
+    if (seMaxWeight_ == nullptr) {
+        build();
+    }
+    return seMaxWeight_;
+}
+
+QSlider* TfmParams::tbSpeed() {
+    if (tbSpeed_ == nullptr) {
+        build();
+    }
+    return tbSpeed_;
+}
+
+void TfmParams::setVisible(bool visible) {
+    if (visible && seBrickCount_ == nullptr) {
+        build();
+    }
+    QWidget::setVisible(visible);
 }
 
 int TfmParams::BrickCount() const {
-    return seBrickCount->value();
+    return seBrickCount_ != nullptr ? seBrickCount_->value() : brickCount_;
 }
 
 int TfmParams::MaxWeight() const {
-    return seMaxWeight->value();
+    return seMaxWeight_ != nullptr ? seMaxWeight_->value() : maxWeight_;
 }
 
 int TfmParams::speed() const {
-    return tbSpeed->value();
+    return tbSpeed_ != nullptr ? tbSpeed_->value() : speed_;
+}
+
+void TfmParams::setBrickCount(int count) {
+    if (seBrickCount_ != nullptr) {
+        seBrickCount_->setValue(count);
+        return;
+    }
+    count = std::clamp(count, rules::kMinCrates, rules::kMaxCrates);
+    if (count != brickCount_) {
+        brickCount_ = count;
+        seParamChange();
+    }
+}
+
+void TfmParams::setMaxWeight(int weight) {
+    if (seMaxWeight_ != nullptr) {
+        seMaxWeight_->setValue(weight);
+        return;
+    }
+    weight = std::clamp(weight, weightFloor_, rules::kMaxTotalWeight);
+    if (weight != maxWeight_) {
+        maxWeight_ = weight;
+        seParamChange();
+    }
+}
+
+void TfmParams::setSpeed(int speed) {
+    if (tbSpeed_ != nullptr) {
+        tbSpeed_->setValue(speed);
+        return;
+    }
+    speed_ = std::clamp(speed, -2, 1);
 }
 
 void TfmParams::seParamChange() {
@@ -187,10 +252,15 @@ void TfmParams::seParamChange() {
     const QScopedValueRollback changing(ParamChanging, true);
 
     const int minimumWeight = rules::minimumTotalWeight(BrickCount());
-    if (MaxWeight() < minimumWeight) {
-        seMaxWeight->setValue(minimumWeight);
+    if (seMaxWeight_ != nullptr) {
+        if (MaxWeight() < minimumWeight) {
+            seMaxWeight_->setValue(minimumWeight);
+        }
+        seMaxWeight_->setLowerBound(minimumWeight);
+    } else {
+        maxWeight_ = std::max(maxWeight_, minimumWeight);
+        weightFloor_ = minimumWeight;
     }
-    seMaxWeight->setLowerBound(minimumWeight);
 
     if (context_.SceneUntouched && context_.SceneUntouched()) {
         emit newTaskWanted();

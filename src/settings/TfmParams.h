@@ -12,6 +12,10 @@ namespace settings {
 // The small frameless panel inside the main window where the pupil sets the size of the
 // next task and the animation speed. It stands just above "Параметри . . ." whenever it is
 // shown, and raises that button whenever it is hidden.
+//
+// Its fields are made when it is first shown or a field is first asked for: until then it
+// keeps the three values itself, under the same rules as the fields, so that a game whose
+// panel stays closed never pays for them.
 class TfmParams : public QWidget {
     Q_OBJECT
 public:
@@ -23,9 +27,18 @@ public:
     // −2 (slow) to 1 (fast).
     [[nodiscard]] int speed() const;
 
-    SpinEdit* seBrickCount;
-    SpinEdit* seMaxWeight;
-    QSlider* tbSpeed;
+    // As if typed into the field: brought into its range, and a change handled as the
+    // pupil's would be.
+    void setBrickCount(int count);
+    void setMaxWeight(int weight);
+    void setSpeed(int speed);
+
+    // The fields, made on first asking.
+    SpinEdit* seBrickCount();
+    SpinEdit* seMaxWeight();
+    QSlider* tbSpeed();
+
+    void setVisible(bool visible) override;
 
     [[nodiscard]] ParamsContext& context() { return context_; }
 
@@ -45,9 +58,23 @@ private:
     // the current one is untouched.
     void seParamChange();
 
+    // Makes the panel's boxes, fields and look from the values kept so far.
+    void build();
+
     ParamsContext context_;
     // Set while seParamChange runs, so that the changes it makes itself are not handled.
     bool ParamChanging = false;
+
+    // The values while the fields are not made yet; the fields hold them afterwards.
+    int brickCount_;
+    int maxWeight_;
+    // The least weight the weight field takes, which follows the brick count.
+    int weightFloor_;
+    int speed_ = 1;
+
+    SpinEdit* seBrickCount_ = nullptr;
+    SpinEdit* seMaxWeight_ = nullptr;
+    QSlider* tbSpeed_ = nullptr;
 };
 
 } // namespace settings

@@ -122,8 +122,10 @@ void TestAccessibility::everyControlIsNamedAndDescribed_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("description");
-    const auto row = [](const char* name, QAccessible::Role role, const QString& description) {
-        QTest::newRow(name) << QString::fromUtf8(name) << role << description;
+    QTest::addColumn<bool>("inParams");
+    const auto row = [](const char* name, QAccessible::Role role, const QString& description,
+                        bool inParams = false) {
+        QTest::newRow(name) << QString::fromUtf8(name) << role << description << inParams;
     };
     const auto button = QAccessible::Button;
     row("Записувати програму", button, {});
@@ -148,16 +150,21 @@ void TestAccessibility::everyControlIsNamedAndDescribed_data() {
     row("Пиши нову програму", button, {});
     row("Сховати програму", button, {});
     row("Рядки програми", QAccessible::List, {});
-    row("Кількість вантажів", QAccessible::SpinBox, {});
-    row("Максимальна сумарна вага вантажів", QAccessible::SpinBox, {});
-    row("Швидкість", QAccessible::Slider, {});
+    // The parameters panel's fields are there once it has been opened.
+    row("Кількість вантажів", QAccessible::SpinBox, {}, true);
+    row("Максимальна сумарна вага вантажів", QAccessible::SpinBox, {}, true);
+    row("Швидкість", QAccessible::Slider, {}, true);
 }
 
 void TestAccessibility::everyControlIsNamedAndDescribed() {
     QFETCH(QString, name);
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, description);
+    QFETCH(bool, inParams);
     TestProgram t;
+    if (inParams) {
+        t.click(t->fmMain.scene.btParams);
+    }
     QAccessibleInterface* item = find(t->fmMain, name, role);
     QVERIFY2(item != nullptr, qPrintable(name));
     const QString said = item->text(QAccessible::Description);

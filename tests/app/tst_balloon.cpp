@@ -86,7 +86,7 @@ void TestBalloon::rightClickOrAKeyInAPanelEndsTheWait() {
     TestProgram t;
     if (key) {
         t->fmParams->show();
-        t.clock.schedule(60, [&t] { QTest::keyClick(t->fmParams->seBrickCount, Qt::Key_Up); });
+        t.clock.schedule(60, [&t] { QTest::keyClick(t->fmParams->seBrickCount(), Qt::Key_Up); });
     } else {
         t.dismissLater(60);
     }
@@ -94,7 +94,7 @@ void TestBalloon::rightClickOrAKeyInAPanelEndsTheWait() {
     t->balloon.ShowBalloon(QStringLiteral("x"), true);
     QCOMPARE(t.clock.ticks() - start, 60U);
     if (key) {
-        QCOMPARE(t->fmParams->seBrickCount->value(), 4); // and the key did its work after
+        QCOMPARE(t->fmParams->seBrickCount()->value(), 4); // and the key did its work after
     }
 }
 

@@ -178,7 +178,7 @@ void TestKeyboard::keysWithTheParametersPanelShown() {
     auto& s = t->fmMain.scene;
     t.click(s.btParams);
     QVERIFY(t->fmParams->isVisible());
-    t->fmParams->seBrickCount->setFocus();
+    t->fmParams->seBrickCount()->setFocus();
     t.key(Qt::Key_Right);
     QCOMPARE(t->world.CranePos(), 1);
 
@@ -194,7 +194,7 @@ void TestKeyboard::keysWithTheParametersPanelShown() {
 
     t->crane.DoCommand(cmdRight, 2);
     t.click(s.btParams);
-    t->fmParams->seBrickCount->setFocus();
+    t->fmParams->seBrickCount()->setFocus();
     t.key(Qt::Key_Return);
     QCOMPARE(t->world.CranePos(), 3); // touched: no reset
 }

@@ -156,7 +156,7 @@ void TestProgramFiles::savedByTheButtonAndByCtrlSInEveryPanel() {
     t.dismissLater(20);
     t.key(Qt::Key_S, Qt::ControlModifier);
     t.click(t->fmMain.scene.btParams);
-    t->fmParams->seBrickCount->setFocus();
+    t->fmParams->seBrickCount()->setFocus();
     t.dismissLater(20);
     t.key(Qt::Key_S, Qt::ControlModifier);
 

@@ -5,6 +5,7 @@
 #include "settings/TfmParams.h"
 #include "support/TestProgram.h"
 
+#include <QLineEdit>
 #include <QSlider>
 #include <QTest>
 
@@ -18,6 +19,7 @@ class TestWaits : public QObject {
 
 private slots:
     void enterWithTheParametersDuringTheFirstCommandRestartsAfterItsStep();
+    void parametersFirstOpenedDuringATravelComeUpWhole();
     void restartThatClosesAMessageIsCarriedOutAtOnce_data();
     void restartThatClosesAMessageIsCarriedOutAtOnce();
     void heldStopButtonNeverStartsTheProgramAgain_data();
@@ -115,6 +117,50 @@ void TestWaits::enterWithTheParametersDuringTheFirstCommandRestartsAfterItsStep(
     compareHookWithModel(t);
 }
 
+// The parameters panel is made when it is first opened: opened for the first time while the
+// crane travels, it comes up whole over its button with the values the task was made with,
+// and the travel ends where the model says.
+void TestWaits::parametersFirstOpenedDuringATravelComeUpWhole() {
+    TestProgram t;
+    auto& s = t->fmMain.scene;
+    QCOMPARE(t->fmParams->findChild<settings::SpinEdit*>(), nullptr);
+    const int crates = t->world.CountBricks(1, kColumnCount);
+    for (int i = 1; i < 13; ++i) {
+        t.click(s.btIncRStep);
+    }
+
+    bool openDuringTheTravel = false;
+    t.clock.schedule(300, [&t, &openDuringTheTravel] {
+        openDuringTheTravel = t->state.BusyDepth > 0 && t->fmParams->isVisible();
+    });
+    t.holdLater(200, TestProgram::hotSpot(s.btParams), 40);
+    t.holdLater(0, TestProgram::hotSpot(s.btCmdRight), 30);
+    settle(t);
+
+    QVERIFY(openDuringTheTravel);
+
+    QVERIFY(t->fmParams->isVisible());
+    QVERIFY(s.btParams.isDown());
+    QCOMPARE(t->fmParams->geometry().bottom() + 1 + 5, s.btParams.top());
+    QCOMPARE(t->world.CranePos(), 14);
+    compareHookWithModel(t);
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             t->fmParams->seBrickCount(), t->fmParams->seMaxWeight(), t->fmParams->tbSpeed()}) {
+        QVERIFY(field->isVisible());
+    }
+    QCOMPARE(t->fmParams->seBrickCount()->findChild<QLineEdit*>()->text(), QString::number(crates));
+    QCOMPARE(t->fmParams->seMaxWeight()->value(), t->fmParams->MaxWeight());
+    QCOMPARE(t->fmParams->tbSpeed()->value(), t->fmParams->speed());
+
+    // The fields made mid-travel answer the pupil: with the scene touched, no new task.
+    QTest::keyClick(t->fmParams->seBrickCount(), Qt::Key_Up);
+    settle(t);
+    QCOMPARE(t->fmParams->BrickCount(), crates + 1);
+    QCOMPARE(t->world.CountBricks(1, kColumnCount), crates);
+    QCOMPARE(t->world.CranePos(), 14);
+    compareHookWithModel(t);
+}
+
 // Found by playing: the click that closed a message waiting at the top was parked, and the
 // restart (or the new task) then fired inside the next command.
 void TestWaits::restartThatClosesAMessageIsCarriedOutAtOnce_data() {
@@ -175,7 +221,7 @@ void TestWaits::heldStopButtonNeverStartsTheProgramAgain() {
     QFETCH(int, heldMs);
     TestProgram t;
     auto& s = t->fmMain.scene;
-    t->fmParams->tbSpeed->setValue(0);
+    t->fmParams->setSpeed(0);
     if (duringTheError) {
         t.recordByButtons(
             {{cmdGrab, 0}, {cmdDown, 0}, {cmdUp, 0}, {cmdGrab, 0}, {cmdDown, 0}, {cmdUp, 0}});
@@ -261,7 +307,7 @@ void TestWaits::resetDuringTheGripsOpeningShowsItOpen() {
     QFETCH(bool, ring);
     TestProgram t;
     auto& s = t->fmMain.scene;
-    t->fmParams->tbSpeed->setValue(-2);
+    t->fmParams->setSpeed(-2);
     for (const int code : {cmdDown, cmdGrab, cmdUp}) {
         t->crane.DoCommand(code, 0);
     }
@@ -307,14 +353,14 @@ void TestWaits::voyageStartedWhileTheHookLowersIsNotUndone() {
     QFETCH(int, action);
     TestProgram t;
     auto& s = t->fmMain.scene;
-    t->fmParams->tbSpeed->setValue(1);
+    t->fmParams->setSpeed(1);
     loadTwo(t, 3, right);
     const bool balanced = right == 3;
     // The grip closes in a moment: the pupil is quick, at the slowest speed.
     const bool grip = action == Qt::Key_Space;
     if (grip) {
         t.key(Qt::Key_Down); // over the right hold's crate
-        t->fmParams->tbSpeed->setValue(-2);
+        t->fmParams->setSpeed(-2);
     }
     const std::uint32_t at = grip ? 10 : 100;
     const std::uint32_t held = grip ? 20 : 60;
@@ -394,7 +440,7 @@ void TestWaits::bollardComesToRestWhenACrateIsLiftedOut() {
 void TestWaits::ringComesToRestWhenTheNextTaskIsLaidOut() {
     TestProgram t;
     auto& s = t->fmMain.scene;
-    t->fmParams->tbSpeed->setValue(1);
+    t->fmParams->setSpeed(1);
     loadTwo(t, 3, 3);
     t.keyLater(0, Qt::Key_Return, 40);
     settle(t);

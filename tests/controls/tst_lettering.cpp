@@ -341,6 +341,7 @@ void TestLettering::parametersLabelsFitTheirPlaces() {
     QFETCH(QString, language);
     const language::Translation speaking(language);
     TestProgram t(1, false);
+    t->fmParams->seBrickCount(); // the panel's fields, made on first asking
     const settings::TfmParams& panel = *t->fmParams;
     const auto labels = panel.findChildren<QLabel*>();
     QCOMPARE(labels.size(), 4);

@@ -263,7 +263,7 @@ void TestCommands::restartAskedWhileAnErrorWaitsIsNotLost() {
 
 void TestCommands::framingLinesOnlyWait() {
     TestProgram t;
-    t->fmParams->tbSpeed->setValue(0);
+    t->fmParams->setSpeed(0);
     // The fixed lines are the run's, not the crane's: given to the crane they do nothing.
     auto start = t.clock.ticks();
     for (const int code : {cmdHeader, cmdBegin, cmdEnd}) {

@@ -63,7 +63,7 @@ void TestMotion::pauseFollowsTheSpeed() {
     QFETCH(int, ms);
     QFETCH(int, waited);
     TestProgram t;
-    t->fmParams->tbSpeed->setValue(speed);
+    t->fmParams->setSpeed(speed);
     const auto start = t.clock.ticks();
     t->motion.Pause(ms);
     QCOMPARE(static_cast<int>(t.clock.ticks() - start), waited);
@@ -136,7 +136,7 @@ void TestMotion::frameIndexCountsAroundTheEnds() {
 
 void TestMotion::playToFrameStepsWithEachDelay() {
     TestProgram t;
-    t->fmParams->tbSpeed->setValue(0);
+    t->fmParams->setSpeed(0);
     auto& hook = t->fmMain.scene.ImgHook;
     hook.setCurrentFrame(5);
     const int waits = t.clock.waitCount();
@@ -197,7 +197,7 @@ void TestMotion::hookTravelsInPacedStepsAndSnaps() {
 void TestMotion::gripPlaysOnlyWhenItChanges() {
     TestProgram t;
     auto& hook = t->fmMain.scene.ImgHook;
-    t->fmParams->tbSpeed->setValue(0);
+    t->fmParams->setSpeed(0);
     const auto start = t.clock.ticks();
     t->hook.AnimateGrip(true);
     QVERIFY(t->hook.Gripping());

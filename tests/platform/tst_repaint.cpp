@@ -1,6 +1,7 @@
 // What the host repaints when a picture changes frames: only the rectangle of the pixels
-// that differ, in whole device pixels, and nothing for a frame that looks the same; and a picture
-// drawn pixel for pixel looks exactly as one scaled by the painter.
+// that differ, in whole device pixels, and nothing for a frame that looks the same; nothing
+// beneath the rows of a picture without see-through pixels; and a picture drawn pixel for
+// pixel looks exactly as one scaled by the painter.
 
 #include "platform/AnimatedPicture.h"
 #include "platform/ControlHost.h"
@@ -62,9 +63,25 @@ public:
     void paint(QPainter& painter) override {
         painter.fillRect(localRect(), Qt::blue);
         ++paints;
+        painted |= painter.clipBoundingRect().toAlignedRect() & localRect();
     }
     int paints = 0;
+    // Where it was painted, in its own coordinates.
+    QRegion painted;
 };
+
+// A picture of 40 × 20 logical pixels at `ratio`, red, whose device rows `clearRows` are
+// see-through.
+AnimatedPicture redWithClearRows(qreal ratio, std::pair<int, int> clearRows) {
+    const QSize pixels = (QSizeF(40, 20) * ratio).toSize();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::red);
+    for (int y = clearRows.first; y < clearRows.second; ++y) {
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), qRgba(0, 0, 0, 0));
+    }
+    image.setDevicePixelRatio(ratio);
+    return {{{image, 0, std::nullopt}}, {40, 20}};
+}
 
 // Lets the host paint what is pending.
 void paintPending(QWidget& host) {
@@ -83,6 +100,10 @@ private slots:
     void aNewFrameRepaintsOnlyWhatChanged();
     void nothingBeneathAnOpaquePictureIsPainted_data();
     void nothingBeneathAnOpaquePictureIsPainted();
+    void opaqueRowsAreWholeLogicalRows_data();
+    void opaqueRowsAreWholeLogicalRows();
+    void onlySeeThroughRowsShowWhatLiesBeneath_data();
+    void onlySeeThroughRowsShowWhatLiesBeneath();
     void aPictureAtWholeDevicePixelsLooksAsScaled_data();
     void aPictureAtWholeDevicePixelsLooksAsScaled();
 };
@@ -152,12 +173,16 @@ void TestRepaint::nothingBeneathAnOpaquePictureIsPainted_data() {
     QTest::addColumn<int>("paintsBeneath");
 
     QTest::newRow("no alpha channel") << QImage::Format_RGB32 << false << false << 0;
-    QTest::newRow("an alpha channel") << QImage::Format_ARGB32_Premultiplied << false << false << 1;
+    // Every pixel opaque, though the format could hold see-through ones.
+    QTest::newRow("an alpha channel") << QImage::Format_ARGB32_Premultiplied << false << false << 0;
+    QTest::newRow("an alpha channel, see-through")
+        << QImage::Format_ARGB32_Premultiplied << false << true << 0;
     // The transparent colour fills the picture first.
     QTest::newRow("filled with its transparent colour")
         << QImage::Format_ARGB32_Premultiplied << true << false << 0;
+    // Without the fill, the picture's own pixels decide: all of them are opaque.
     QTest::newRow("see-through control")
-        << QImage::Format_ARGB32_Premultiplied << true << true << 1;
+        << QImage::Format_ARGB32_Premultiplied << true << true << 0;
 }
 
 void TestRepaint::nothingBeneathAnOpaquePictureIsPainted() {
@@ -185,6 +210,73 @@ void TestRepaint::nothingBeneathAnOpaquePictureIsPainted() {
     QCOMPARE(beneath.paints, paintsBeneath);
     // What shows is the picture's red wherever it lies.
     QCOMPARE(host.grab().toImage().pixelColor(30, 20), QColor(Qt::red));
+}
+
+void TestRepaint::opaqueRowsAreWholeLogicalRows_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("clearFrom"); // device rows
+    QTest::addColumn<int>("clearTo");
+    QTest::addColumn<QRect>("expected"); // logical
+
+    QTest::newRow("all opaque") << 1.0 << 0 << 0 << QRect(0, 0, 40, 20);
+    QTest::newRow("top rows clear") << 1.0 << 0 << 5 << QRect(0, 5, 40, 15);
+    QTest::newRow("bottom rows clear") << 1.0 << 12 << 20 << QRect(0, 0, 40, 12);
+    // The longer of the two runs around the clear rows.
+    QTest::newRow("a clear band") << 1.0 << 6 << 8 << QRect(0, 8, 40, 12);
+    QTest::newRow("nothing opaque") << 1.0 << 0 << 20 << QRect();
+    // Half a logical row of clear device pixels gives up the whole row.
+    QTest::newRow("ratio 2, odd rows") << 2.0 << 0 << 9 << QRect(0, 5, 40, 15);
+    QTest::newRow("ratio 2, even rows") << 2.0 << 0 << 10 << QRect(0, 5, 40, 15);
+    // A logical row may begin between device pixels: only a frame opaque throughout counts.
+    QTest::newRow("ratio 1.5") << 1.5 << 0 << 3 << QRect();
+    QTest::newRow("ratio 1.5, all opaque") << 1.5 << 0 << 0 << QRect(0, 0, 40, 20);
+}
+
+void TestRepaint::opaqueRowsAreWholeLogicalRows() {
+    QFETCH(qreal, ratio);
+    QFETCH(int, clearFrom);
+    QFETCH(int, clearTo);
+    QFETCH(QRect, expected);
+    const AnimatedPicture picture = redWithClearRows(ratio, {clearFrom, clearTo});
+    QCOMPARE(picture.opaqueRows(0), expected);
+    // Asked again, the same answer.
+    QCOMPARE(picture.opaqueRows(0), expected);
+}
+
+void TestRepaint::onlySeeThroughRowsShowWhatLiesBeneath_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 2") << 2.0;
+}
+
+void TestRepaint::onlySeeThroughRowsShowWhatLiesBeneath() {
+    QFETCH(qreal, ratio);
+    platform::ControlHost host;
+    host.resize(100, 60);
+    Counting beneath(host, {0, 0, 100, 60});
+    platform::ImageControl image(host);
+    image.setAutoSize(true);
+    // The top quarter of the picture is see-through.
+    image.setPicture(redWithClearRows(ratio, {0, static_cast<int>(5 * ratio)}));
+    image.move(10, 10);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    paintPending(host);
+    beneath.painted = QRegion();
+
+    host.update(image.geometry());
+    paintPending(host);
+    // Beneath the picture, only its see-through rows were painted.
+    QCOMPARE(beneath.painted, QRegion(10, 10, 40, 5));
+    // What shows: beneath's blue through the see-through rows and beside the picture, the
+    // picture's red below them.
+    const QImage shown = host.grab().toImage();
+    const auto at = [&shown](int x, int y) {
+        return shown.pixelColor((QPointF(x, y) * shown.devicePixelRatio()).toPoint());
+    };
+    QCOMPARE(at(30, 12), QColor(Qt::blue));
+    QCOMPARE(at(30, 25), QColor(Qt::red));
+    QCOMPARE(at(5, 25), QColor(Qt::blue));
 }
 
 void TestRepaint::aPictureAtWholeDevicePixelsLooksAsScaled_data() {

@@ -33,13 +33,13 @@ void openPanel(ParamsFixture& f) {
 
 QWidget* widgetNamed(ParamsFixture& f, const QString& name) {
     if (name == u"bricks") {
-        return f.fmParams->seBrickCount;
+        return f.fmParams->seBrickCount();
     }
     if (name == u"weight") {
-        return f.fmParams->seMaxWeight;
+        return f.fmParams->seMaxWeight();
     }
     if (name == u"speed") {
-        return f.fmParams->tbSpeed;
+        return f.fmParams->tbSpeed();
     }
     return f.fmParams.get();
 }
@@ -62,6 +62,8 @@ private slots:
     void hidingThePanelReleasesTheButton_data();
     void hidingThePanelReleasesTheButton();
     void hidingTheMainWindowKeepsThePanelOpen();
+    void valuesSetBeforeTheFieldsAreMadeFollowTheFieldsRules_data();
+    void valuesSetBeforeTheFieldsAreMadeFollowTheFieldsRules();
 };
 
 void TestParams::startsWithTheStartingValues() {
@@ -70,15 +72,15 @@ void TestParams::startsWithTheStartingValues() {
     QCOMPARE(f.fmParams->BrickCount(), 3);
     QCOMPARE(f.fmParams->MaxWeight(), 20);
     QCOMPARE(f.fmParams->speed(), 1);
-    QCOMPARE(f.fmParams->seMaxWeight->minimum(), 4);
+    QCOMPARE(f.fmParams->seMaxWeight()->minimum(), 4);
     QCOMPARE(f.newTasks, 0);
 }
 
 void TestParams::weightStaysReachableWithTheBrickCount() {
     ParamsFixture f;
     openPanel(f);
-    SpinEdit* bricks = f.fmParams->seBrickCount;
-    SpinEdit* weight = f.fmParams->seMaxWeight;
+    SpinEdit* bricks = f.fmParams->seBrickCount();
+    SpinEdit* weight = f.fmParams->seMaxWeight();
     typeInto(weight, QStringLiteral("4"));
     QCOMPARE(f.fmParams->MaxWeight(), 4);
 
@@ -103,13 +105,13 @@ void TestParams::weightStaysReachableWithTheBrickCount() {
 void TestParams::weightTypedAsLettersReadsTheCurrentMinimum() {
     ParamsFixture f;
     openPanel(f);
-    QTest::keyClick(f.fmParams->seBrickCount, Qt::Key_Up);
-    QTest::keyClick(f.fmParams->seBrickCount, Qt::Key_Up);
-    typeInto(f.fmParams->seMaxWeight, QStringLiteral("ab"));
+    QTest::keyClick(f.fmParams->seBrickCount(), Qt::Key_Up);
+    QTest::keyClick(f.fmParams->seBrickCount(), Qt::Key_Up);
+    typeInto(f.fmParams->seMaxWeight(), QStringLiteral("ab"));
     QCOMPARE(f.fmParams->MaxWeight(), 6);
 
-    QTest::keyClick(f.fmParams->seBrickCount, Qt::Key_Down);
-    QTest::keyClick(f.fmParams->seBrickCount, Qt::Key_Down);
+    QTest::keyClick(f.fmParams->seBrickCount(), Qt::Key_Down);
+    QTest::keyClick(f.fmParams->seBrickCount(), Qt::Key_Down);
     QCOMPARE(f.fmParams->MaxWeight(), 4);
 }
 
@@ -271,6 +273,62 @@ void TestParams::hidingTheMainWindowKeepsThePanelOpen() {
     QVERIFY(f.btParams.isDown());
     f.window.show();
     QVERIFY(f.fmParams->isVisible());
+}
+
+void TestParams::valuesSetBeforeTheFieldsAreMadeFollowTheFieldsRules_data() {
+    QTest::addColumn<QList<int>>("sets"); // pairs: 0 bricks, 1 weight, 2 speed; the value
+    QTest::addColumn<bool>("untouched");
+
+    QTest::newRow("nothing") << QList<int>{} << true;
+    QTest::newRow("bricks raise the weight") << QList<int>{1, 2, 0, 6} << true;
+    QTest::newRow("weight below the brick count's") << QList<int>{0, 5, 1, 3} << true;
+    QTest::newRow("weight below the least before any brick change") << QList<int>{1, 4} << false;
+    QTest::newRow("weight below the least") << QList<int>{1, -7} << true;
+    QTest::newRow("out of every range") << QList<int>{0, 99, 1, 1000, 2, 9} << true;
+    QTest::newRow("below every range") << QList<int>{0, -1, 1, 0, 2, -9} << false;
+    QTest::newRow("the same again changes nothing") << QList<int>{0, 3, 1, 20, 2, 1} << true;
+    QTest::newRow("bricks down leave the weight") << QList<int>{0, 6, 1, 7, 0, 3, 1, 5} << true;
+}
+
+// The panel's values before its fields are made (a game whose panel is never opened, a
+// settings file read at the start) go by the same rules as the fields, and the fields are
+// made holding them.
+void TestParams::valuesSetBeforeTheFieldsAreMadeFollowTheFieldsRules() {
+    QFETCH(QList<int>, sets);
+    QFETCH(bool, untouched);
+
+    ParamsFixture kept;
+    ParamsFixture fields;
+    fields.fmParams->seBrickCount(); // made first
+    for (ParamsFixture* f : {&kept, &fields}) {
+        f->sceneUntouched = untouched;
+        for (qsizetype i = 0; i + 1 < sets.size(); i += 2) {
+            const int value = sets[i + 1];
+            switch (sets[i]) {
+            case 0:
+                f->fmParams->setBrickCount(value);
+                break;
+            case 1:
+                f->fmParams->setMaxWeight(value);
+                break;
+            default:
+                f->fmParams->setSpeed(value);
+            }
+        }
+    }
+
+    QCOMPARE(kept.fmParams->findChild<SpinEdit*>(), nullptr);
+    QCOMPARE(kept.fmParams->BrickCount(), fields.fmParams->BrickCount());
+    QCOMPARE(kept.fmParams->MaxWeight(), fields.fmParams->MaxWeight());
+    QCOMPARE(kept.fmParams->speed(), fields.fmParams->speed());
+    QCOMPARE(kept.newTasks, fields.newTasks);
+
+    // Made now, the fields show the values kept and take the same range.
+    QCOMPARE(kept.fmParams->seBrickCount()->value(), fields.fmParams->BrickCount());
+    QCOMPARE(shownText(kept.fmParams->seMaxWeight()), shownText(fields.fmParams->seMaxWeight()));
+    QCOMPARE(kept.fmParams->seMaxWeight()->minimum(), fields.fmParams->seMaxWeight()->minimum());
+    QCOMPARE(kept.fmParams->tbSpeed()->value(), fields.fmParams->tbSpeed()->value());
+    QCOMPARE(kept.newTasks, fields.newTasks);
 }
 
 QTEST_MAIN(TestParams)

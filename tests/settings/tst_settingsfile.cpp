@@ -62,9 +62,9 @@ struct SettingsFixture : ParamsFixture {
     }
 
     void setValues(int bricks, int weight, int speed) {
-        fmParams->seBrickCount->setValue(bricks);
-        fmParams->seMaxWeight->setValue(weight);
-        fmParams->tbSpeed->setValue(speed);
+        fmParams->setBrickCount(bricks);
+        fmParams->setMaxWeight(weight);
+        fmParams->setSpeed(speed);
     }
 };
 
@@ -258,7 +258,7 @@ void TestSettingsFile::load() {
     QCOMPARE(f.fmParams->MaxWeight(), weight);
     QCOMPARE(f.fmParams->speed(), speed);
     // The weight never falls below what the brick count needs.
-    QCOMPARE(f.fmParams->seMaxWeight->minimum(), (bricks + 1) / 2 * 2);
+    QCOMPARE(f.fmParams->seMaxWeight()->minimum(), (bricks + 1) / 2 * 2);
     QCOMPARE(f.calls, calls);
     // The game starts with the empty program whatever the file holds, so the script in
     // the store is not touched.
@@ -317,10 +317,10 @@ void TestSettingsFile::saveWritesWhatTheFieldsRead() {
     QTemporaryDir dir;
     const QString path = dir.filePath(settings::settingsFileName());
     SettingsFixture f;
-    QTest::keyClick(f.fmParams->seBrickCount, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f.fmParams->seBrickCount, QStringLiteral("9"));
-    QTest::keyClick(f.fmParams->seMaxWeight, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f.fmParams->seMaxWeight, QStringLiteral("kg"));
+    QTest::keyClick(f.fmParams->seBrickCount(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.fmParams->seBrickCount(), QStringLiteral("9"));
+    QTest::keyClick(f.fmParams->seMaxWeight(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.fmParams->seMaxWeight(), QStringLiteral("kg"));
 
     f.save(path);
 

@@ -329,7 +329,7 @@ QPoint Monkey::on(const platform::GraphicControl& control, double fx, double fy)
 QString Monkey::nameAt(QPoint at) {
     app::Program& p = program();
     const script::TfmScript& s = *p.fmScript;
-    const settings::TfmParams& params = *p.fmParams;
+    settings::TfmParams& params = *p.fmParams;
     for (const QWidget* w = p.fmMain.childAt(at); w != nullptr && w != &p.fmMain;
          w = w->parentWidget()) {
         const std::array<std::pair<const QWidget*, const char*>, 13> known{{
@@ -339,9 +339,9 @@ QString Monkey::nameAt(QPoint at) {
             {s.btCloseScript, "btCloseScript"},
             {s.sbScript, "the script's scroll box"},
             {&s, "the script window"},
-            {params.seBrickCount, "seBrickCount"},
-            {params.seMaxWeight, "seMaxWeight"},
-            {params.tbSpeed, "tbSpeed"},
+            {params.seBrickCount(), "seBrickCount"},
+            {params.seMaxWeight(), "seMaxWeight"},
+            {params.tbSpeed(), "tbSpeed"},
             {&params, "the parameters panel"},
             {p.fmMain.scene.btClose, "btClose"},
             {p.fmMain.scene.btSound, "btSound"},
@@ -672,8 +672,8 @@ void Monkey::deliver(const Event& e) {
     }
     case Kind::ParamsField: {
         openParameters(e);
-        const QWidget* field = e.pick % 2 == 0 ? static_cast<QWidget*>(p.fmParams->seBrickCount)
-                                               : p.fmParams->seMaxWeight;
+        const QWidget* field = e.pick % 2 == 0 ? static_cast<QWidget*>(p.fmParams->seBrickCount())
+                                               : p.fmParams->seMaxWeight();
         click(within(rectOf(field), e.fx, e.fy), Qt::LeftButton, e.twice);
         break;
     }
@@ -681,8 +681,8 @@ void Monkey::deliver(const Event& e) {
         if (!openParameters(e)) {
             break;
         }
-        const QWidget* field = e.pick % 2 == 0 ? static_cast<QWidget*>(p.fmParams->seBrickCount)
-                                               : p.fmParams->seMaxWeight;
+        const QWidget* field = e.pick % 2 == 0 ? static_cast<QWidget*>(p.fmParams->seBrickCount())
+                                               : p.fmParams->seMaxWeight();
         // Into the text, clear of the arrows on the right.
         click(within(rectOf(field), 0.1 + 0.4 * e.fx, e.fy), Qt::LeftButton, false,
               QStringLiteral("type into it"));
@@ -696,15 +696,15 @@ void Monkey::deliver(const Event& e) {
     }
     case Kind::SpeedBar:
         openParameters(e);
-        click(within(rectOf(p.fmParams->tbSpeed), e.fx, e.fy), Qt::LeftButton, e.twice);
+        click(within(rectOf(p.fmParams->tbSpeed()), e.fx, e.fy), Qt::LeftButton, e.twice);
         break;
     case Kind::Wheel: {
         if (const int place = e.pick % 5; place >= 1 && place <= 3) {
             openParameters(e);
         }
         const std::array<QRect, 5> places{
-            rectOf(p.fmScript->sbScript), rectOf(p.fmParams->seBrickCount),
-            rectOf(p.fmParams->seMaxWeight), rectOf(p.fmParams->tbSpeed), whole};
+            rectOf(p.fmScript->sbScript), rectOf(p.fmParams->seBrickCount()),
+            rectOf(p.fmParams->seMaxWeight()), rectOf(p.fmParams->tbSpeed()), whole};
         wheel(within(places.at(static_cast<std::size_t>(e.pick) % places.size()), e.fx, e.fy),
               e.twice ? -120 : 120);
         break;

@@ -373,7 +373,7 @@ int main(int argc, char* argv[]) {
     for (const Staging* scene : chosen) {
         TestProgram t(kSeed);
         // The parameters panel then reads what the scene shows.
-        t->fmParams->seBrickCount->setValue(crateCount(scene->task));
+        t->fmParams->setBrickCount(crateCount(scene->task));
         t.layOut(scene->task);
         QImage image;
         QString fault;

@@ -32,8 +32,6 @@ TfmMain::TfmMain(platform::EventLoop& loop, const controls::Artwork& artwork)
     scene.ImgSnubber.setHitTest([this](QPoint p) { return OpaqueHitTest(scene.ImgSnubber, p); });
     scene.ImgRing.setHitTest([this](QPoint p) { return OpaqueHitTest(scene.ImgRing, p); });
     connect(scene.btClose, &QAbstractButton::clicked, this, [this] { close(); });
-
-    WaveRunTimer.setEnabled(true);
 }
 
 TfmMain::~TfmMain() = default;
@@ -88,6 +86,15 @@ void TfmMain::showEvent(QShowEvent* event) {
     // A window manager may not activate a new window for us; the first activation starts
     // the game.
     activateWindow();
+}
+
+void TfmMain::paintEvent(QPaintEvent* event) {
+    ControlHost::paintEvent(event);
+    // The waves set off once the harbour is on screen: a wave drawn before then would only
+    // hold up the first picture and take the memory of a frame nobody saw.
+    if (!WaveRunTimer.isEnabled()) {
+        WaveRunTimer.setEnabled(true);
+    }
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {

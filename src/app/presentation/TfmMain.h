@@ -31,6 +31,7 @@ public:
     // Taken from the designed layout when the window is created.
     harbour::RecordedPlaces places;
 
+    // Runs from the window's first picture on.
     platform::PeriodicTimer WaveRunTimer;
     platform::PeriodicTimer SnubberBlinkTimer;
     platform::PeriodicTimer RingBlinkTimer;
@@ -48,6 +49,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
