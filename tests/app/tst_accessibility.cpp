@@ -163,9 +163,9 @@ void TestAccessibility::everyControlIsNamedAndDescribed() {
     QFETCH(bool, inParams);
     TestProgram t;
     if (inParams) {
-        t.click(t->fmMain.scene.btParams);
+        t.click(t.fmMain().scene.btParams);
     }
-    QAccessibleInterface* item = find(t->fmMain, name, role);
+    QAccessibleInterface* item = find(t.fmMain(), name, role);
     QVERIFY2(item != nullptr, qPrintable(name));
     const QString said = item->text(QAccessible::Description);
     if (description.isEmpty()) {
@@ -177,9 +177,9 @@ void TestAccessibility::everyControlIsNamedAndDescribed() {
 
 void TestAccessibility::sceneryStaysOutOfTheTree() {
     TestProgram t;
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&t->fmMain);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&t.fmMain());
     QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name), t->fmMain.windowTitle());
+    QCOMPARE(window->text(QAccessible::Name), t.fmMain().windowTitle());
     int buttons = 0;
     walk(window, [&](QAccessibleInterface* item) {
         QVERIFY(item->role() != QAccessible::NoRole);
@@ -195,7 +195,7 @@ void TestAccessibility::sceneryStaysOutOfTheTree() {
 
 void TestAccessibility::namesFollowTheCaptions() {
     TestProgram t;
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     t.click(scene.btIncRStep);
     t.click(scene.btIncRStep);
     QCOMPARE(scene.btCmdRight.accessibleInterface()->text(QAccessible::Name),
@@ -212,33 +212,33 @@ void TestAccessibility::namesFollowTheCaptions() {
 
 void TestAccessibility::pressingActsAsTheClick() {
     TestProgram t;
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     press(scene.btIncRStep.accessibleInterface());
-    QCOMPARE(t->rules.rightStep(), 2);
+    QCOMPARE(t.rules().rightStep(), 2);
     press(scene.btCmdRight.accessibleInterface());
-    QCOMPARE(t->world.CranePos(), 3);
+    QCOMPARE(t.world().CranePos(), 3);
 
     // The ring is pressed where the ring is drawn, not at a transparent corner: the new task
     // brings the crane home.
     press(scene.ImgRing.accessibleInterface());
-    QCOMPARE(t->world.CranePos(), 1);
+    QCOMPARE(t.world().CranePos(), 1);
 
     // The program's lines: pressing one selects it as a click does.
     t.click(scene.btMode);
     t.dismissEvery(0);
-    QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(t->fmScript->lbScript);
+    QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(t.fmScript().lbScript);
     press(lines->child(0));
-    QCOMPARE(t->fmScript->lbScript->itemIndex(), 0);
+    QCOMPARE(t.fmScript().lbScript->itemIndex(), 0);
 }
 
 void TestAccessibility::disabledButtonsSayAndDoNothing() {
     TestProgram t;
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     scene.btCmdDown.setEnabled(false);
     QAccessibleInterface* lower = scene.btCmdDown.accessibleInterface();
     QVERIFY(lower->state().disabled);
     press(lower);
-    QVERIFY(!t->world.HookLowered());
+    QVERIFY(!t.world().HookLowered());
 
     QAccessibleInterface* params = scene.btParams.accessibleInterface();
     QVERIFY(params->state().checkable);
@@ -255,7 +255,7 @@ void TestAccessibility::disabledButtonsSayAndDoNothing() {
 // named by its words, with nothing else to say.
 void TestAccessibility::theBalloonIsANotification() {
     TestProgram t;
-    QAccessibleInterface* message = t->fmMain.scene.LblMessage.accessibleInterface();
+    QAccessibleInterface* message = t.fmMain().scene.LblMessage.accessibleInterface();
     t.dismissEvery(500);
     notices.clear();
     t.key(Qt::Key_Space); // the hook is up: the grab is refused
@@ -269,7 +269,7 @@ void TestAccessibility::theBalloonIsANotification() {
     QVERIFY(message->text(QAccessible::Description).isEmpty());
     QVERIFY(message->state().invisible);
 
-    t->balloon.ShowBalloon(QStringLiteral("Вітаю!\rКорабель вирушив з порту."), false);
+    t.balloon().ShowBalloon(QStringLiteral("Вітаю!\rКорабель вирушив з порту."), false);
     QVERIFY(!message->state().invisible);
     QCOMPARE(message->text(QAccessible::Name), QStringLiteral("Вітаю!\nКорабель вирушив з порту."));
 }
@@ -279,13 +279,13 @@ void TestAccessibility::theBalloonIsANotification() {
 void TestAccessibility::aVoyageStartedDuringARunIsAnnouncedOnce() {
     using namespace model; // NOLINT(google-build-using-namespace)
     TestProgram t;
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     t.layOut({std::vector<int>{3, 3}, {}, {}});
     // Both crates aboard, then the crane travels on while the pupil pulls the bollard.
     setProgram(t, carryLines(1, 5) + carryLines(1, 10) + QList<TCommand>{{cmdRight, 9}});
     bool pulled = false;
     platform::PeriodicTimer pupil(t.clock, 20, [&] {
-        if (!pulled && t->state.Running && t->world.AllLoaded() && !t->world.HookLowered()) {
+        if (!pulled && t.state().Running && t.world().AllLoaded() && !t.world().HookLowered()) {
             pulled = true;
             t.holdLater(0, TestProgram::hotSpot(scene.ImgSnubber), 80);
         }
@@ -297,7 +297,7 @@ void TestAccessibility::aVoyageStartedDuringARunIsAnnouncedOnce() {
     t.dismissEvery(0);
 
     QVERIFY(pulled);
-    QVERIFY(t->state.ProgramFinished);
+    QVERIFY(t.state().ProgramFinished);
     const auto told = std::count_if(notices.begin(), notices.end(), [](const Notice& n) {
         return n.type == QAccessible::ObjectShow && n.role == QAccessible::Notification &&
                n.name == QStringLiteral("Вітаю!\nКорабель вирушив з порту.");
@@ -308,10 +308,10 @@ void TestAccessibility::aVoyageStartedDuringARunIsAnnouncedOnce() {
 // Found over AT-SPI: the balloon said it was shown while it still held the previous text.
 void TestAccessibility::theBalloonShowsWithItsNewText() {
     TestProgram t;
-    t->balloon.ShowBalloon(QStringLiteral("Перше"), false);
-    t->balloon.HideBalloon();
+    t.balloon().ShowBalloon(QStringLiteral("Перше"), false);
+    t.balloon().HideBalloon();
     notices.clear();
-    t->balloon.ShowBalloon(QStringLiteral("Друге"), false);
+    t.balloon().ShowBalloon(QStringLiteral("Друге"), false);
     std::vector<Notice> told;
     std::copy_if(notices.begin(), notices.end(), std::back_inserter(told), [](const Notice& n) {
         return n.role == QAccessible::Notification &&
@@ -328,9 +328,9 @@ void TestAccessibility::theBalloonShowsWithItsNewText() {
 // the balloon takes the new words while shown, and they are told all the same.
 void TestAccessibility::aMessageThatReplacesAShownOneIsAnnounced() {
     TestProgram t;
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     t.click(scene.btMode);
-    QVERIFY(t->balloon.isShown());
+    QVERIFY(t.balloon().isShown());
     notices.clear();
     t.dismissEvery(500);
     t.click(scene.ImgSnubber);
@@ -347,8 +347,8 @@ void TestAccessibility::aMessageThatReplacesAShownOneIsAnnounced() {
 // one, Space too where the window gives it no other meaning.
 void TestAccessibility::tabReachesTheButtonsInReadingOrder() {
     TestProgram t;
-    auto& scene = t->fmMain.scene;
-    t->fmMain.setFocus(Qt::OtherFocusReason);
+    auto& scene = t.fmMain().scene;
+    t.fmMain().setFocus(Qt::OtherFocusReason);
     const std::vector<platform::GraphicControl*> order{
         &scene.btParams,   &scene.btRestart,    &scene.btCmdDown,  &scene.btCmdUp,
         &scene.btCmdHook,  &scene.btCmdUnhook,  &scene.btCmdRight, &scene.btIncRStep,
@@ -369,13 +369,13 @@ void TestAccessibility::tabReachesTheButtonsInReadingOrder() {
         QVERIFY(!notices.empty());
         QCOMPARE(notices.back().type, QAccessible::Focus);
         told << notices.back().name;
-        QVERIFY(t->fmMain.focusedControl()->accessibleInterface()->state().focused);
+        QVERIFY(t.fmMain().focusedControl()->accessibleInterface()->state().focused);
     }
     QCOMPARE(told, expected);
     // Past the ring the focus comes round to the first button again.
     t.key(Qt::Key_Tab);
     QCoreApplication::processEvents();
-    QCOMPARE(t->fmMain.focusedControl(), order.front());
+    QCOMPARE(t.fmMain().focusedControl(), order.front());
 }
 
 // From the lines Tab goes along the notepad's bar, left to right and the small cross last; F2
@@ -383,8 +383,8 @@ void TestAccessibility::tabReachesTheButtonsInReadingOrder() {
 void TestAccessibility::theNotepadsButtonsFollowItsLines() {
     TestProgram t;
     t.recordByButtons({{cmdRight, 3}, {cmdDown, 0}});
-    t.click(t->fmMain.scene.btMode); // driving the crane again
-    script::TfmScript& notepad = *t->fmScript;
+    t.click(t.fmMain().scene.btMode); // driving the crane again
+    script::TfmScript& notepad = t.fmScript();
     notepad.lbScript->setFocus(Qt::OtherFocusReason);
     QStringList went;
     for (int i = 0; i < 5; ++i) {
@@ -424,44 +424,44 @@ void TestAccessibility::pressKeysKeepTheWindowsMeanings() {
     QFETCH(bool, refused);
     QFETCH(int, lines);
     TestProgram t;
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     if (recording) {
         t.click(scene.btMode);
         t.dismissEvery(0);
     }
-    t->fmMain.activateWindow();
-    t->fmMain.setFocus(Qt::OtherFocusReason);
-    t->fmMain.setFocusedControl(&scene.btCmdRight);
+    t.fmMain().activateWindow();
+    t.fmMain().setFocus(Qt::OtherFocusReason);
+    t.fmMain().setFocusedControl(&scene.btCmdRight);
     notices.clear();
     t.dismissEvery(500);
     t.key(key);
     QCoreApplication::processEvents();
     t.dismissEvery(0);
-    QCOMPARE(t->world.CranePos(), column);
+    QCOMPARE(t.world().CranePos(), column);
     const bool wasRefused = std::any_of(notices.begin(), notices.end(), [](const Notice& n) {
         return n.type == QAccessible::ObjectShow && n.role == QAccessible::Notification &&
                n.name.startsWith(QStringLiteral("Помилка!"));
     });
     QCOMPARE(wasRefused, refused);
-    QCOMPARE(t->fmScript->store().count(), lines);
+    QCOMPARE(t.fmScript().store().count(), lines);
 }
 
 void TestAccessibility::theProgramLinesAreListed() {
     TestProgram t;
     t.recordByButtons({{cmdRight, 3}, {cmdDown, 0}});
-    QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(t->fmScript->lbScript);
+    QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(t.fmScript().lbScript);
     QCOMPARE(lines->role(), QAccessible::List);
     QStringList said;
     for (int i = 0; i < lines->childCount(); ++i) {
         said << lines->child(i)->text(QAccessible::Name);
         QCOMPARE(lines->child(i)->role(), QAccessible::ListItem);
-        QCOMPARE(lines->child(i)->state().selected, t->fmScript->lbScript->itemIndex() == i);
+        QCOMPARE(lines->child(i)->state().selected, t.fmScript().lbScript->itemIndex() == i);
     }
     QCOMPARE(said, (QStringList{"Програма:", "початок", "Вправо на 3", "Опустити", "кінець"}));
 
     // A deleted line is gone from the list as soon as it is gone from the page.
-    t->fmScript->lbScript->choose(2);
-    QTest::mouseClick(t->fmScript->btDelete, Qt::LeftButton);
+    t.fmScript().lbScript->choose(2);
+    QTest::mouseClick(t.fmScript().btDelete, Qt::LeftButton);
     QCOMPARE(lines->childCount(), 4);
     QCOMPARE(lines->child(2)->text(QAccessible::Name), QStringLiteral("Опустити"));
 }
@@ -493,14 +493,14 @@ void TestAccessibility::theCraneIsToldOnceItStands() {
         record(event);
         if (event.type() == QAccessible::ObjectShow &&
             event.accessibleInterface()->role() == QAccessible::Notification) {
-            columnsWhenTold.push_back(t->world.CranePos());
-            QCOMPARE(t->fmMain.scene.ImgHook.left(),
-                     t->fmMain.places.HookOriginLeft + (t->world.CranePos() - 1) * 50);
+            columnsWhenTold.push_back(t.world().CranePos());
+            QCOMPARE(t.fmMain().scene.ImgHook.left(),
+                     t.fmMain().places.HookOriginLeft + (t.world().CranePos() - 1) * 50);
         }
     });
     notices.clear();
     if (key == 0) {
-        t.click(t->fmMain.scene.btCmdRight);
+        t.click(t.fmMain().scene.btCmdRight);
     } else {
         t.key(key);
     }
@@ -512,10 +512,10 @@ void TestAccessibility::theCraneIsToldOnceItStands() {
 void TestAccessibility::aNewTaskIsToldPileByPile() {
     TestProgram t;
     notices.clear();
-    t.click(t->fmMain.scene.ImgRing);
+    t.click(t.fmMain().scene.ImgRing);
     const QStringList told = toldSentences();
     QCOMPARE(told.size(), 1);
-    const auto piles = quayWeights(t->world);
+    const auto piles = quayWeights(t.world());
     QString expected = QStringLiteral("На причалі, знизу вгору.");
     for (int k = 0; k < 3; ++k) {
         QStringList weights;
@@ -544,16 +544,16 @@ void TestAccessibility::theSceneKeyReadsTheWholeScene() {
     notices.clear();
     t.key(controls::kSceneKey);
     QCOMPARE(toldSentences(), QStringList{scene});
-    QCOMPARE(t->world.CranePos(), 6);
+    QCOMPARE(t.world().CranePos(), 6);
 
-    t.click(t->fmMain.scene.btParams);
-    QVERIFY(t->fmParams->isVisible());
-    t->fmParams->seBrickCount->setFocus();
+    t.click(t.fmMain().scene.btParams);
+    QVERIFY(t.fmParams().isVisible());
+    t.fmParams().seBrickCount()->setFocus();
     notices.clear();
     t.key(controls::kSceneKey);
     QCOMPARE(toldSentences(), QStringList{scene});
-    QVERIFY(t->fmParams->isVisible());
-    QCOMPARE(t->fmParams->BrickCount(), 3);
+    QVERIFY(t.fmParams().isVisible());
+    QCOMPARE(t.fmParams().BrickCount(), 3);
     t.key(Qt::Key_Escape);
 
     // Space with the hook up: the grab is refused, and the message waits for F3.
@@ -561,7 +561,7 @@ void TestAccessibility::theSceneKeyReadsTheWholeScene() {
     notices.clear();
     t.key(Qt::Key_Space);
     QCoreApplication::processEvents();
-    QVERIFY(!t->balloon.isShown());
+    QVERIFY(!t.balloon().isShown());
     QCOMPARE(toldSentences().back(), scene);
 }
 
@@ -576,12 +576,12 @@ void TestAccessibility::eachLineIsToldAsItStartsRunning() {
         record(event);
         if (event.type() == QAccessible::ObjectShow &&
             event.accessibleInterface()->role() == QAccessible::Notification) {
-            selectedWhenTold.push_back(t->fmScript->lbScript->itemIndex());
+            selectedWhenTold.push_back(t.fmScript().lbScript->itemIndex());
         }
     });
     notices.clear();
     t.dismissEvery(1000);
-    t.click(t->fmMain.scene.btExecScript);
+    t.click(t.fmMain().scene.btExecScript);
     t.dismissEvery(0);
     const QStringList told = toldSentences();
     QCOMPARE(told.mid(0, 5),
@@ -602,10 +602,10 @@ void TestAccessibility::aLineWrittenIsTold() {
     t.recordByButtons({{cmdDown, 0}});
     QCOMPARE(toldSentences(), QStringList{"Опустити"});
     notices.clear();
-    t->fmScript->lbScript->choose(2);
-    QTest::mouseClick(t->fmScript->btDelete, Qt::LeftButton);
+    t.fmScript().lbScript->choose(2);
+    QTest::mouseClick(t.fmScript().btDelete, Qt::LeftButton);
     QCOMPARE(toldSentences(), QStringList{"Опустити"});
-    QCOMPARE(t->fmScript->store().EntryText(2).trimmed(), QStringLiteral("Опустити"));
+    QCOMPARE(t.fmScript().store().EntryText(2).trimmed(), QStringLiteral("Опустити"));
 }
 
 // F2 on "Параметри . . ." opens the panel with the focus in its first field; the arrows step
@@ -613,33 +613,33 @@ void TestAccessibility::aLineWrittenIsTold() {
 // on the button.
 void TestAccessibility::theParametersAreSetByKeyboard() {
     TestProgram t;
-    auto& scene = t->fmMain.scene;
-    t->fmMain.activateWindow();
-    t->fmMain.setFocus(Qt::OtherFocusReason);
-    t->fmMain.setFocusedControl(&scene.btParams);
+    auto& scene = t.fmMain().scene;
+    t.fmMain().activateWindow();
+    t.fmMain().setFocus(Qt::OtherFocusReason);
+    t.fmMain().setFocusedControl(&scene.btParams);
     t.key(controls::kPressKey);
     QCoreApplication::processEvents();
-    QVERIFY(t->fmParams->isVisible());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->fmParams->seBrickCount));
+    QVERIFY(t.fmParams().isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.fmParams().seBrickCount()));
 
     t.key(Qt::Key_Up);
-    QCOMPARE(t->fmParams->BrickCount(), 4);
-    QCOMPARE(t->world.TotalBricks(), 4); // the untouched task is dealt anew at once
-    QVERIFY(t->fmParams->isVisible());
+    QCOMPARE(t.fmParams().BrickCount(), 4);
+    QCOMPARE(t.world().TotalBricks(), 4); // the untouched task is dealt anew at once
+    QVERIFY(t.fmParams().isVisible());
     t.key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->fmParams->seMaxWeight));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.fmParams().seMaxWeight()));
     t.key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->fmParams->tbSpeed));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.fmParams().tbSpeed()));
     t.key(Qt::Key_Left);
-    QCOMPARE(t->fmParams->speed(), 0);
+    QCOMPARE(t.fmParams().speed(), 0);
 
     notices.clear();
     t.key(Qt::Key_Escape);
     QCoreApplication::processEvents();
-    QVERIFY(!t->fmParams->isVisible());
-    QVERIFY(t->fmMain.isVisible());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&t->fmMain));
-    QCOMPARE(t->fmMain.focusedControl(), static_cast<platform::GraphicControl*>(&scene.btParams));
+    QVERIFY(!t.fmParams().isVisible());
+    QVERIFY(t.fmMain().isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&t.fmMain()));
+    QCOMPARE(t.fmMain().focusedControl(), static_cast<platform::GraphicControl*>(&scene.btParams));
     QVERIFY(!notices.empty());
     QCOMPARE(notices.back().type, QAccessible::Focus);
     QCOMPARE(notices.back().name, scene.btParams.accessibleName());

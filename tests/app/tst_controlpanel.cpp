@@ -18,8 +18,8 @@ struct Enabled {
     bool paramsAndRestart;
 };
 
-Enabled enabledNow(app::Program& p) {
-    auto& s = p.fmMain.scene;
+Enabled enabledNow(TestProgram& p) {
+    auto& s = p.fmMain().scene;
     const bool crane = s.btCmdDown.isEnabled();
     for (const auto* b : {&s.btCmdUp, &s.btCmdHook, &s.btCmdUnhook, &s.btCmdRight, &s.btCmdLeft,
                           &s.btIncRStep, &s.btDecRStep, &s.btIncLStep, &s.btDecLStep}) {
@@ -65,9 +65,9 @@ private slots:
 
 void TestControlPanel::buttonsFollowTheGameState() {
     TestProgram t;
-    auto& s = t->fmMain.scene;
+    auto& s = t.fmMain().scene;
     t.layOut({std::vector<int>{2, 2}, {}, {}});
-    QCOMPARE(enabledNow(*t), (Enabled{true, true, true, true}));
+    QCOMPARE(enabledNow(t), (Enabled{true, true, true, true}));
     QCOMPARE(s.btMode.caption(), QStringLiteral("Записувати програму"));
     QCOMPARE(s.btExecScript.caption(), QStringLiteral("Виконати програму"));
     QVERIFY(!s.btExecScript.font().bold()); // nothing recorded yet
@@ -78,7 +78,7 @@ void TestControlPanel::buttonsFollowTheGameState() {
     Enabled during{};
     QString caption;
     t.clock.schedule(100, [&] {
-        during = enabledNow(*t);
+        during = enabledNow(t);
         caption = s.btExecScript.caption();
     });
     t.dismissEvery(3000);
@@ -86,28 +86,28 @@ void TestControlPanel::buttonsFollowTheGameState() {
     t.dismissEvery(0);
     QCOMPARE(during, (Enabled{false, false, true, false}));
     QCOMPARE(caption, QStringLiteral("Припинити виконання"));
-    QVERIFY(!t->state.Running);
+    QVERIFY(!t.state().Running);
 
     // After the ship has left: parameters and restart only.
     t.layOut({std::vector<int>{2, 2}, {}, {}});
     for (const int hold : {5, 9}) {
-        carryAtOnce(*t, 1, hold);
+        t.carryAtOnce(1, hold);
     }
-    t->sceneInput.ImgSnubberClick(); // the bollard's own clicks are tested with the pointer
-    QVERIFY(!t->state.InPort);
-    QCOMPARE(enabledNow(*t), (Enabled{false, false, false, true}));
+    t.sceneInput().ImgSnubberClick(); // the bollard's own clicks are tested with the pointer
+    QVERIFY(!t.state().InPort);
+    QCOMPARE(enabledNow(t), (Enabled{false, false, false, true}));
 }
 
 void TestControlPanel::stepsStayWithinTheirBounds() {
     TestProgram t;
-    auto& s = t->fmMain.scene;
+    auto& s = t.fmMain().scene;
     t.click(s.btDecRStep);
-    QCOMPARE(t->rules.rightStep(), 1);
+    QCOMPARE(t.rules().rightStep(), 1);
     QCOMPARE(s.btCmdRight.caption(), QStringLiteral("Вправо на 1"));
     for (int i = 0; i < 20; ++i) {
         t.click(s.btIncRStep);
     }
-    QCOMPARE(t->rules.rightStep(), 14);
+    QCOMPARE(t.rules().rightStep(), 14);
     QCOMPARE(s.btCmdRight.caption(), QStringLiteral("Вправо на 14"));
     t.click(s.btIncLStep);
     t.click(s.btIncLStep);
@@ -117,28 +117,28 @@ void TestControlPanel::stepsStayWithinTheirBounds() {
     // A move button moves by its step.
     t.click(s.btDecRStep);
     t.click(s.btCmdRight);
-    QCOMPARE(t->world.CranePos(), 14);
+    QCOMPARE(t.world().CranePos(), 14);
     t.click(s.btCmdLeft);
-    QCOMPARE(t->world.CranePos(), 12);
+    QCOMPARE(t.world().CranePos(), 12);
 }
 
 void TestControlPanel::craneButtonDuringTravelIsDropped() {
     TestProgram t;
-    auto& s = t->fmMain.scene;
+    auto& s = t.fmMain().scene;
     t.clickLater(40, s.btCmdDown.geometry().center());
     for (int i = 0; i < 4; ++i) {
         t.click(s.btIncRStep);
     }
     t.click(s.btCmdRight);
-    QCOMPARE(t->world.CranePos(), 6);
-    QVERIFY(!t->world.HookLowered());
+    QCOMPARE(t.world().CranePos(), 6);
+    QVERIFY(!t.world().HookLowered());
     t.clock.advance(1000);
-    QVERIFY(!t->world.HookLowered()); // nor remembered for later
+    QVERIFY(!t.world().HookLowered()); // nor remembered for later
 }
 
 void TestControlPanel::restartIsEmphasisedWhileCargoIsLost() {
     TestProgram t;
-    auto& s = t->fmMain.scene;
+    auto& s = t.fmMain().scene;
     t.layOut({std::vector<int>{1, 1}, {}, {}});
     t.click(s.btCmdDown);
     t.click(s.btCmdHook);
@@ -148,64 +148,64 @@ void TestControlPanel::restartIsEmphasisedWhileCargoIsLost() {
     QVERIFY(s.btRestart.font().bold());
     t.click(s.btRestart);
     QVERIFY(!s.btRestart.font().bold());
-    QCOMPARE(t->world.CountBricks(1, 1), 2);
+    QCOMPARE(t.world().CountBricks(1, 1), 2);
 }
 
 void TestControlPanel::recordingShowsTheScriptAndTakesTheLines() {
     TestProgram t;
-    auto& s = t->fmMain.scene;
+    auto& s = t.fmMain().scene;
     t.click(s.btMode);
-    QCOMPARE(t->rules.mode(), rules::Mode::Recording);
-    QVERIFY(t->fmScript->isVisible());
+    QCOMPARE(t.rules().mode(), rules::Mode::Recording);
+    QVERIFY(t.fmScript().isVisible());
     QVERIFY(s.ImgScriptEdgeL.isVisible());
     QCOMPARE(s.ImgScriptEdgeL.geometry(), QRect(629, 69, 26, 427));
-    QCOMPARE(t->balloon.Text(), QStringLiteral("Режим запису програми . . ."));
+    QCOMPARE(t.balloon().Text(), QStringLiteral("Режим запису програми . . ."));
     QCOMPARE(s.btMode.caption(), QStringLiteral("Припинити записувати"));
 
     t.recordByButtons({{cmdRight, 3}, {cmdDown, 0}});
-    QCOMPARE(t->world.CranePos(), 1); // the crane stays
-    QVERIFY(!t->world.HookLowered());
-    const auto& entries = t->fmScript->store().entries();
+    QCOMPARE(t.world().CranePos(), 1); // the crane stays
+    QVERIFY(!t.world().HookLowered());
+    const auto& entries = t.fmScript().store().entries();
     QCOMPARE(entries.size(), std::size_t(5));
     QCOMPARE(entries[2], (TCommand{cmdRight, 3}));
     QCOMPARE(entries[3], (TCommand{cmdDown, 0}));
-    QCOMPARE(t->fmScript->store().EntryText(2), QStringLiteral("Вправо на 3"));
+    QCOMPARE(t.fmScript().store().EntryText(2), QStringLiteral("Вправо на 3"));
 
     t.click(s.btMode);
-    QCOMPARE(t->rules.mode(), rules::Mode::Direct);
-    QVERIFY(!t->balloon.isShown());
-    QVERIFY(t->fmScript->isVisible()); // the window stays open
+    QCOMPARE(t.rules().mode(), rules::Mode::Direct);
+    QVERIFY(!t.balloon().isShown());
+    QVERIFY(t.fmScript().isVisible()); // the window stays open
 }
 
 void TestControlPanel::hidingTheScriptEndsRecording() {
     TestProgram t;
-    t.click(t->fmMain.scene.btMode);
-    QTest::mouseClick(t->fmScript->btCloseScript, Qt::LeftButton);
-    QVERIFY(!t->fmScript->isVisible());
-    QVERIFY(!t->fmMain.scene.ImgScriptEdgeL.isVisible());
-    QCOMPARE(t->rules.mode(), rules::Mode::Direct);
-    QVERIFY(!t->balloon.isShown());
+    t.click(t.fmMain().scene.btMode);
+    QTest::mouseClick(t.fmScript().btCloseScript, Qt::LeftButton);
+    QVERIFY(!t.fmScript().isVisible());
+    QVERIFY(!t.fmMain().scene.ImgScriptEdgeL.isVisible());
+    QCOMPARE(t.rules().mode(), rules::Mode::Direct);
+    QVERIFY(!t.balloon().isShown());
 }
 
 void TestControlPanel::parametersButtonTogglesThePanel() {
     TestProgram t;
-    auto& s = t->fmMain.scene;
+    auto& s = t.fmMain().scene;
     t.click(s.btMode);
     t.click(s.btParams);
     QVERIFY(s.btParams.isDown());
-    QVERIFY(t->fmParams->isVisible());
-    QCOMPARE(t->fmParams->pos(), QPoint(210, 302));
-    QCOMPARE(t->rules.mode(), rules::Mode::Direct); // recording ends
+    QVERIFY(t.fmParams().isVisible());
+    QCOMPARE(t.fmParams().pos(), QPoint(210, 302));
+    QCOMPARE(t.rules().mode(), rules::Mode::Direct); // recording ends
     t.click(s.btParams);
     QVERIFY(!s.btParams.isDown());
-    QVERIFY(!t->fmParams->isVisible());
+    QVERIFY(!t.fmParams().isVisible());
     t.click(s.btParams);
-    QCOMPARE(t->fmParams->pos(), QPoint(210, 302));
+    QCOMPARE(t.fmParams().pos(), QPoint(210, 302));
 }
 
 void TestControlPanel::faultedRunEmphasisesCorrection() {
     TestProgram t;
-    auto& s = t->fmMain.scene;
+    auto& s = t.fmMain().scene;
     t.layOut({std::vector<int>{1, 1}, {}, {}});
     t.recordByButtons({{cmdUp, 0}});
     QColor stopColour;
@@ -214,14 +214,14 @@ void TestControlPanel::faultedRunEmphasisesCorrection() {
     t.click(s.btExecScript);
     t.dismissEvery(0);
     QCOMPARE(stopColour, QColor(Qt::red));
-    QVERIFY(t->state.ProgramFaulted);
+    QVERIFY(t.state().ProgramFaulted);
     QCOMPARE(s.btMode.caption(), QStringLiteral("Виправити програму"));
     QVERIFY(s.btMode.font().bold());
     QVERIFY(!s.btExecScript.font().bold());
     QCOMPARE(s.btExecScript.fontColor(), QColor(Qt::black));
     // Any change of the program clears the fault.
     t.recordByButtons({{cmdDown, 0}});
-    QVERIFY(!t->state.ProgramFaulted);
+    QVERIFY(!t.state().ProgramFaulted);
 }
 
 QTEST_MAIN(TestControlPanel)

@@ -85,7 +85,7 @@ class OnMessage {
 public:
     OnMessage(TestProgram& t, QString text, std::uint32_t delay, std::function<void()> answer)
         : watcher_(t.clock, 10, [this, &t, text = std::move(text), delay, answer] {
-              if (!answered_ && t->balloon.isShown() && t->balloon.Text() == text) {
+              if (!answered_ && t.balloon().isShown() && t.balloon().Text() == text) {
                   answered_ = true;
                   t.clock.schedule(delay, answer);
               }
@@ -103,7 +103,7 @@ private:
 void ctrlChord(TestProgram& t, Qt::Key key) {
     const auto target = [&t] {
         return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                      : static_cast<QWidget*>(&t->fmMain);
+                                                      : static_cast<QWidget*>(&t.fmMain());
     };
     QTest::keyPress(target(), Qt::Key_Control);
     t.clock.schedule(80, [target, key] { QTest::keyPress(target(), key, Qt::ControlModifier); });
@@ -138,25 +138,25 @@ void TestProgramFiles::savedByTheButtonAndByCtrlSInEveryPanel() {
     TestProgram t;
     t.layOut({std::vector<int>{3, 1}, {2}, {}});
     t.recordByButtons({{cmdDown, 0}, {cmdGrab, 0}, {cmdUp, 0}, {cmdRight, 5}});
-    const std::vector<TCommand> program = t->fmScript->store().entries();
+    const std::vector<TCommand> program = t.fmScript().store().entries();
     const QStringList paths{t.folder.filePath(QStringLiteral("кнопка.kranvik")),
                             t.folder.filePath(QStringLiteral("записник.kranvik")),
                             t.folder.filePath(QStringLiteral("панель.kranvik"))};
     t.files->saveAnswers = paths;
 
     QString said;
-    t.clock.schedule(10, [&] { said = t->balloon.Text(); });
+    t.clock.schedule(10, [&] { said = t.balloon().Text(); });
     t.dismissLater(20);
-    clickButton(t->fmScript->btSaveScript);
+    clickButton(t.fmScript().btSaveScript);
     QCOMPARE(said, QStringLiteral("Програму збережено у файлі\r«кнопка.kranvik»."));
-    QVERIFY(!t->balloon.isShown());
+    QVERIFY(!t.balloon().isShown());
 
     // Ctrl+S with the focus on the notepad's lines, then in the parameters panel.
-    t->fmScript->lbScript->setFocus();
+    t.fmScript().lbScript->setFocus();
     t.dismissLater(20);
     t.key(Qt::Key_S, Qt::ControlModifier);
-    t.click(t->fmMain.scene.btParams);
-    t->fmParams->seBrickCount()->setFocus();
+    t.click(t.fmMain().scene.btParams);
+    t.fmParams().seBrickCount()->setFocus();
     t.dismissLater(20);
     t.key(Qt::Key_S, Qt::ControlModifier);
 
@@ -164,7 +164,7 @@ void TestProgramFiles::savedByTheButtonAndByCtrlSInEveryPanel() {
     for (const QString& path : paths) {
         const programfile::ProgramFile saved = readBack(path);
         QCOMPARE(saved.program, program);
-        QCOMPARE(saved.task, std::optional<TTask>(t->game.CurrentTask));
+        QCOMPARE(saved.task, std::optional<TTask>(t.game().CurrentTask));
     }
 }
 
@@ -172,39 +172,39 @@ void TestProgramFiles::aCancelledDialogSavesNothing() {
     TestProgram t;
     t.key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(t.files->asked, 1);
-    QVERIFY(!t->balloon.isShown());
+    QVERIFY(!t.balloon().isShown());
     QVERIFY(t.folder.isValid());
     QCOMPARE(QDir(t.folder.path()).entryList({QStringLiteral("*.kranvik")}), QStringList());
 }
 
 void TestProgramFiles::openedByTheButtonReplacesTheProgramAndLaysOutItsTask() {
     TestProgram t;
-    t->controlPanel.ShowScript(true);
+    t.controlPanel().ShowScript(true);
     t.recordByButtons({{cmdDown, 0}});
-    t.click(t->fmMain.scene.btMode); // recording stops
-    t->state.ProgramFaulted = true;  // as after a faulty run
+    t.click(t.fmMain().scene.btMode); // recording stops
+    t.state().ProgramFaulted = true;  // as after a faulty run
     const QString path = writeFile(t, QStringLiteral("урок.kranvik"), kSolution);
     t.files->openAnswers = {path};
 
-    clickButton(t->fmScript->btOpenScript);
+    clickButton(t.fmScript().btOpenScript);
 
     const programfile::ProgramFile file = readBack(path);
-    auto& store = t->fmScript->store();
+    auto& store = t.fmScript().store();
     QCOMPARE(store.entries(), file.program);
     QCOMPARE(store.count(), kSolutionLines);
     // As recording leaves it: the last command selected, the verdict cleared.
-    QCOMPARE(t->fmScript->lbScript->itemIndex(), kSolutionLastCommand);
-    QVERIFY(!t->state.ProgramFaulted);
-    QVERIFY(!t->fmScript->store().ScriptIsEmpty());
-    QVERIFY(t->controlPanel.ScriptVisible());
-    QVERIFY(t->fmScript->isVisible());
+    QCOMPARE(t.fmScript().lbScript->itemIndex(), kSolutionLastCommand);
+    QVERIFY(!t.state().ProgramFaulted);
+    QVERIFY(!t.fmScript().store().ScriptIsEmpty());
+    QVERIFY(t.controlPanel().ScriptVisible());
+    QVERIFY(t.fmScript().isVisible());
     // The task is the file's, and a restart brings it back.
-    QCOMPARE(t->game.CurrentTask, *file.task);
-    QCOMPARE(quayWeights(t->world), file.task->Piles);
+    QCOMPARE(t.game().CurrentTask, *file.task);
+    QCOMPARE(quayWeights(t.world()), file.task->Piles);
     t.carryByKeys(1, 5);
-    t.click(t->fmMain.scene.btRestart);
-    QCOMPARE(quayWeights(t->world), file.task->Piles);
-    QVERIFY(!t->balloon.isShown());
+    t.click(t.fmMain().scene.btRestart);
+    QCOMPARE(quayWeights(t.world()), file.task->Piles);
+    QVERIFY(!t.balloon().isShown());
 }
 
 void TestProgramFiles::anOpenedProgramRunsAndSolvesItsTask() {
@@ -212,13 +212,13 @@ void TestProgramFiles::anOpenedProgramRunsAndSolvesItsTask() {
     t.files->openAnswers = {writeFile(t, QStringLiteral("урок.txt"), kSolution)};
     t.key(Qt::Key_O, Qt::ControlModifier);
     t.dismissEvery(30000);
-    t.click(t->fmMain.scene.btExecScript);
+    t.click(t.fmMain().scene.btExecScript);
     t.dismissEvery(0);
-    QVERIFY(t->state.ProgramFinished);
-    QVERIFY(!t->state.ProgramFaulted);
-    QVERIFY(!t->state.InPort);
-    QVERIFY(t->fmMain.RingBlinkTimer.isEnabled()); // sailed, not capsized
-    QCOMPARE(t->world.Tilt(), 0);
+    QVERIFY(t.state().ProgramFinished);
+    QVERIFY(!t.state().ProgramFaulted);
+    QVERIFY(!t.state().InPort);
+    QVERIFY(t.fmMain().RingBlinkTimer.isEnabled()); // sailed, not capsized
+    QCOMPARE(t.world().Tilt(), 0);
 }
 
 void TestProgramFiles::aTeachersFileGivesEveryPupilTheSamePiles() {
@@ -228,10 +228,10 @@ void TestProgramFiles::aTeachersFileGivesEveryPupilTheSamePiles() {
         TestProgram t(seed);
         t.files->openAnswers = {writeFile(t, QStringLiteral("задача.kranvik"), task)};
         t.key(Qt::Key_O, Qt::ControlModifier);
-        const auto piles = quayWeights(t->world);
+        const auto piles = quayWeights(t.world());
         QCOMPARE(piles, (std::array<std::vector<int>, 3>{std::vector<int>{7, 2}, {5}, {3, 1}}));
-        QVERIFY(t->fmScript->store().ScriptIsEmpty());
-        QCOMPARE(t->fmScript->lbScript->itemIndex(), 1); // "початок", ready for the first line
+        QVERIFY(t.fmScript().store().ScriptIsEmpty());
+        QCOMPARE(t.fmScript().lbScript->itemIndex(), 1); // "початок", ready for the first line
         if (first) {
             QCOMPARE(piles, *first);
         }
@@ -242,10 +242,10 @@ void TestProgramFiles::aTeachersFileGivesEveryPupilTheSamePiles() {
 void TestProgramFiles::aBadFileIsRefusedWithItsLineAndChangesNothing() {
     TestProgram t;
     t.recordByButtons({{cmdDown, 0}, {cmdGrab, 0}});
-    t.click(t->fmMain.scene.btMode);
-    const std::vector<TCommand> before = t->fmScript->store().entries();
-    const TTask task = t->game.CurrentTask;
-    const auto piles = quayWeights(t->world);
+    t.click(t.fmMain().scene.btMode);
+    const std::vector<TCommand> before = t.fmScript().store().entries();
+    const TTask task = t.game().CurrentTask;
+    const auto piles = quayWeights(t.world());
     t.files->openAnswers = {
         writeFile(t, QStringLiteral("погана.kranvik"),
                   "Задача: 4 2 | 2 |\nПрограма:\nпочаток\nОпустити\nСтрибнути\nкінець\n"),
@@ -255,13 +255,13 @@ void TestProgramFiles::aBadFileIsRefusedWithItsLineAndChangesNothing() {
          {QStringLiteral("Помилка у рядку 5:\rневідома команда\r«Стрибнути»."),
           QStringLiteral("Файл не знайдено.")}) {
         QString said;
-        t.clock.schedule(10, [&] { said = t->balloon.Text(); });
+        t.clock.schedule(10, [&] { said = t.balloon().Text(); });
         t.dismissLater(20);
-        clickButton(t->fmScript->btOpenScript);
+        clickButton(t.fmScript().btOpenScript);
         QCOMPARE(said, expected);
-        QCOMPARE(t->fmScript->store().entries(), before);
-        QCOMPARE(t->game.CurrentTask, task);
-        QCOMPARE(quayWeights(t->world), piles);
+        QCOMPARE(t.fmScript().store().entries(), before);
+        QCOMPARE(t.game().CurrentTask, task);
+        QCOMPARE(quayWeights(t.world()), piles);
     }
 }
 
@@ -274,20 +274,20 @@ void TestProgramFiles::openedByADropAndFromTheCommandLine() {
         data.setUrls({QUrl::fromLocalFile(path)});
         const QPoint at(400, 300);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(&t->fmMain, &enter);
+        QApplication::sendEvent(&t.fmMain(), &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(&t->fmMain, &drop);
+        QApplication::sendEvent(&t.fmMain(), &drop);
         QVERIFY(drop.isAccepted());
         QCoreApplication::processEvents();
-        QCOMPARE(t->fmScript->store().count(), kSolutionLines);
-        QCOMPARE(quayWeights(t->world), kSolutionPiles);
+        QCOMPARE(t.fmScript().store().count(), kSolutionLines);
+        QCOMPARE(quayWeights(t.world()), kSolutionPiles);
 
         // Several files, or none that is local, are not taken.
         QMimeData two;
         two.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
         QDragEnterEvent enterTwo(at, Qt::CopyAction, &two, Qt::LeftButton, {});
-        QApplication::sendEvent(&t->fmMain, &enterTwo);
+        QApplication::sendEvent(&t.fmMain(), &enterTwo);
         QVERIFY(!enterTwo.isAccepted());
     }
     // `kranvik FILE`: opened as the game starts, after the task of the new game is laid out.
@@ -304,44 +304,44 @@ void TestProgramFiles::openedByADropAndFromTheCommandLine() {
         QVERIFY(!line.mute);
 
         TestProgram t(5, false);
-        t->startupFile = writeFile(t, QStringLiteral("з командного рядка.kranvik"), kSolution);
-        t->fmMain.show();
-        QVERIFY(QTest::qWaitForWindowActive(&t->fmMain));
-        QCOMPARE(t->fmScript->store().count(), kSolutionLines);
-        QVERIFY(t->fmScript->isVisible());
-        QCOMPARE(quayWeights(t->world), kSolutionPiles);
+        t.startupFile() = writeFile(t, QStringLiteral("з командного рядка.kranvik"), kSolution);
+        t.fmMain().show();
+        QVERIFY(QTest::qWaitForWindowActive(&t.fmMain()));
+        QCOMPARE(t.fmScript().store().count(), kSolutionLines);
+        QVERIFY(t.fmScript().isVisible());
+        QCOMPARE(quayWeights(t.world()), kSolutionPiles);
     }
 }
 
 void TestProgramFiles::nothingHappensDuringAnActionOrARun() {
     TestProgram t;
-    t->controlPanel.ShowScript(true);
+    t.controlPanel().ShowScript(true);
     t.files->openAnswers = {writeFile(t, QStringLiteral("урок.kranvik"), kSolution)};
     t.files->saveAnswers = {t.folder.filePath(QStringLiteral("під час дії.kranvik"))};
     // Ctrl+O and Ctrl+S while the crane travels: neither dialog is asked for.
-    t.clock.schedule(100, [&] { QTest::keyClick(&t->fmMain, Qt::Key_O, Qt::ControlModifier); });
-    t.clock.schedule(200, [&] { QTest::keyClick(&t->fmMain, Qt::Key_S, Qt::ControlModifier); });
-    t.clock.schedule(300, [&] { clickButton(t->fmScript->btOpenScript); });
-    t->crane.DoCommand(cmdRight, 10);
-    QCOMPARE(t->world.CranePos(), 11);
+    t.clock.schedule(100, [&] { QTest::keyClick(&t.fmMain(), Qt::Key_O, Qt::ControlModifier); });
+    t.clock.schedule(200, [&] { QTest::keyClick(&t.fmMain(), Qt::Key_S, Qt::ControlModifier); });
+    t.clock.schedule(300, [&] { clickButton(t.fmScript().btOpenScript); });
+    t.crane().DoCommand(cmdRight, 10);
+    QCOMPARE(t.world().CranePos(), 11);
     QCOMPARE(t.files->asked, 0);
 
     // During a run the buttons rest, and the keys do nothing.
     t.recordByButtons({{cmdLeft, 5}});
-    t.click(t->fmMain.scene.btMode);
+    t.click(t.fmMain().scene.btMode);
     bool buttonsRested = false;
     t.clock.schedule(100, [&] {
-        buttonsRested = t->state.Running && !t->fmScript->btSaveScript->isEnabled() &&
-                        !t->fmScript->btOpenScript->isEnabled();
-        QTest::keyClick(&t->fmMain, Qt::Key_O, Qt::ControlModifier);
+        buttonsRested = t.state().Running && !t.fmScript().btSaveScript->isEnabled() &&
+                        !t.fmScript().btOpenScript->isEnabled();
+        QTest::keyClick(&t.fmMain(), Qt::Key_O, Qt::ControlModifier);
     });
     t.dismissEvery(30000);
-    t.click(t->fmMain.scene.btExecScript);
+    t.click(t.fmMain().scene.btExecScript);
     t.dismissEvery(0);
     QVERIFY(buttonsRested);
     QCOMPARE(t.files->asked, 0);
-    QVERIFY(t->fmScript->btSaveScript->isEnabled());
-    QVERIFY(t->fmScript->btOpenScript->isEnabled());
+    QVERIFY(t.fmScript().btSaveScript->isEnabled());
+    QVERIFY(t.fmScript().btOpenScript->isEnabled());
 }
 
 // Found by playing: Ctrl+S or Ctrl+O pressed on a message closed it and opened a dialog, so
@@ -373,15 +373,15 @@ void TestProgramFiles::aShortcutOrButtonThatClosesAMessageOnlyClosesIt() {
     QFETCH(int, door);
     TestProgram t;
     t.layOut({std::vector<int>{2, 1}, {}, {}});
-    t->controlPanel.ShowScript(true);
-    auto& scene = t->fmMain.scene;
+    t.controlPanel().ShowScript(true);
+    auto& scene = t.fmMain().scene;
     const QPoint saveButton =
-        t->fmScript->btSaveScript->mapTo(&t->fmMain, t->fmScript->btSaveScript->rect().center());
+        t.fmScript().btSaveScript->mapTo(&t.fmMain(), t.fmScript().btSaveScript->rect().center());
     OnMessage pupil(t, message, 100, [&] {
         if (door == 0) {
-            QTest::mousePress(t->fmMain.windowHandle(), Qt::LeftButton, {}, saveButton);
+            QTest::mousePress(t.fmMain().windowHandle(), Qt::LeftButton, {}, saveButton);
             t.clock.schedule(150, [&] {
-                QTest::mouseRelease(t->fmMain.windowHandle(), Qt::LeftButton, {}, saveButton);
+                QTest::mouseRelease(t.fmMain().windowHandle(), Qt::LeftButton, {}, saveButton);
             });
         } else {
             ctrlChord(t, static_cast<Qt::Key>(door));
@@ -400,7 +400,7 @@ void TestProgramFiles::aShortcutOrButtonThatClosesAMessageOnlyClosesIt() {
         t.click(scene.ImgSnubber);
     } else if (message.startsWith(QStringLiteral("Програму збережено"))) {
         t.files->saveAnswers = {t.folder.filePath(QStringLiteral("збережена.kranvik"))};
-        clickButton(t->fmScript->btSaveScript);
+        clickButton(t.fmScript().btSaveScript);
     } else {
         if (message.startsWith(QStringLiteral("Програма містить"))) {
             setProgram(t, {{cmdUp, 0}});
@@ -418,7 +418,7 @@ void TestProgramFiles::aShortcutOrButtonThatClosesAMessageOnlyClosesIt() {
 
     QVERIFY(pupil.answered());
     QCOMPARE(t.files->asked, message.startsWith(QStringLiteral("Програму збережено")) ? 1 : 0);
-    QVERIFY(!t->balloon.isShown());
+    QVERIFY(!t.balloon().isShown());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
@@ -427,7 +427,7 @@ void TestProgramFiles::aShortcutOrButtonThatClosesAMessageOnlyClosesIt() {
 void TestProgramFiles::aDialogOpenedByTheKeysAnswersEscape() {
     TestProgram t;
     QTemporaryDir config;
-    t->programFiles.setChooser(
+    t.programFiles().setChooser(
         std::make_unique<app::DialogFileChooser>(config.filePath(QStringLiteral("folders.ini"))));
     bool answered = false;
     QTimer escape;
@@ -443,7 +443,7 @@ void TestProgramFiles::aDialogOpenedByTheKeysAnswersEscape() {
     t.clock.advance(100);
     QVERIFY(answered);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(!t->balloon.isShown());
+    QVERIFY(!t.balloon().isShown());
 }
 
 void TestProgramFiles::theDialogRemembersTheLastFolder() {
@@ -495,7 +495,7 @@ void TestProgramFiles::theOpenDialogOffersTheReadyTasks() {
     auto owned = std::make_unique<app::DialogFileChooser>(
         folder.filePath(QStringLiteral(".config/kranvik/folders.ini")), tasks);
     const app::DialogFileChooser& chooser = *owned;
-    t->programFiles.setChooser(std::move(owned));
+    t.programFiles().setChooser(std::move(owned));
     QString shownFolder;
     QList<QUrl> places;
     QString answer;
@@ -520,12 +520,12 @@ void TestProgramFiles::theOpenDialogOffersTheReadyTasks() {
     t.key(Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(shownFolder, tasks);
     QCOMPARE(places.count(tasksPlace), 1);
-    QCOMPARE(quayWeights(t->world),
+    QCOMPARE(quayWeights(t.world()),
              (std::array<std::vector<int>, 3>{std::vector<int>{2}, {1}, {1}}));
     QCOMPARE(chooser.folderToOpen(), tasks);
 
     // The game takes the keys back once the dialog has gone.
-    QVERIFY(QTest::qWaitForWindowActive(&t->fmMain));
+    QVERIFY(QTest::qWaitForWindowActive(&t.fmMain()));
     answer.clear();
     t.key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(shownFolder, documents);
@@ -534,7 +534,7 @@ void TestProgramFiles::theOpenDialogOffersTheReadyTasks() {
     // Once the pupil has a folder, the open dialog opens there and still offers the tasks.
     chooser.rememberFolderOf(documents + QStringLiteral("/оля.kranvik"));
     shownFolder.clear();
-    QVERIFY(QTest::qWaitForWindowActive(&t->fmMain));
+    QVERIFY(QTest::qWaitForWindowActive(&t.fmMain()));
     t.key(Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(shownFolder, documents);
     QCOMPARE(places.count(tasksPlace), 1);
@@ -606,7 +606,7 @@ void TestProgramFiles::theRememberedFolderIsReadAndWrittenOnlyAsTheGamesOwnFile(
 void TestProgramFiles::theDialogsOwnStateStaysInAPrivateFolder() {
     TestProgram t;
     QTemporaryDir config;
-    t->programFiles.setChooser(
+    t.programFiles().setChooser(
         std::make_unique<app::DialogFileChooser>(config.filePath(QStringLiteral("folders.ini"))));
     QTimer escape;
     QObject::connect(&escape, &QTimer::timeout, [&] {

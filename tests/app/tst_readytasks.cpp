@@ -139,28 +139,28 @@ void TestReadyTasks::everyTaskOpensAndIsSolved() {
     TestProgram t;
     t.files->openAnswers = {path};
     t.key(Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(quayWeights(t->world), task->Piles);
-    QVERIFY(t->fmScript->store().ScriptIsEmpty());
+    QCOMPARE(quayWeights(t.world()), task->Piles);
+    QVERIFY(t.fmScript().store().ScriptIsEmpty());
 
     const std::vector<unsigned> splits = evenSplits(weightsOf(*task));
     QVERIFY(!splits.empty());
     setProgram(t, solution(*task, splits.front()));
     std::set<QString> said;
     platform::PeriodicTimer listener(t.clock, 10, [&] {
-        if (t->balloon.isShown()) {
-            said.insert(t->balloon.Text());
+        if (t.balloon().isShown()) {
+            said.insert(t.balloon().Text());
         }
     });
     listener.setEnabled(true);
     t.dismissEvery(5000);
-    t.click(t->fmMain.scene.btExecScript);
+    t.click(t.fmMain().scene.btExecScript);
     t.dismissEvery(0);
 
     QCOMPARE(said, std::set<QString>{crane::texts::sailedAway()});
-    QVERIFY(t->state.ProgramFinished);
-    QVERIFY(!t->state.ProgramFaulted);
-    QVERIFY(!t->state.InPort);
-    QVERIFY(t->fmMain.RingBlinkTimer.isEnabled()); // sailed, not capsized
+    QVERIFY(t.state().ProgramFinished);
+    QVERIFY(!t.state().ProgramFaulted);
+    QVERIFY(!t.state().InPort);
+    QVERIFY(t.fmMain().RingBlinkTimer.isEnabled()); // sailed, not capsized
 }
 
 // From three crates of a small total, which the first task shows, to six that split evenly

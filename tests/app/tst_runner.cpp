@@ -17,9 +17,9 @@ using Lines = QList<TCommand>;
 struct Messages {
     explicit Messages(TestProgram& t)
         : watcher(t.clock, 10, [this, &t] {
-              const bool shown = t->balloon.isShown();
-              if (shown && (!wasShown || t->balloon.Text() != texts.value(texts.size() - 1))) {
-                  texts.append(t->balloon.Text());
+              const bool shown = t.balloon().isShown();
+              if (shown && (!wasShown || t.balloon().Text() != texts.value(texts.size() - 1))) {
+                  texts.append(t.balloon().Text());
               }
               wasShown = shown;
           }) {
@@ -51,24 +51,24 @@ void TestRunner::solvingProgramSailsTheShip() {
     t.layOut({std::vector<int>{3, 3}, {}, {}});
     setProgram(t, carryLines(1, 5) + carryLines(1, 10));
     Messages messages(t);
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     QList<int> running;
-    t.clock.schedule(3000, [&] { running.append(t->fmScript->lbScript->itemIndex()); });
-    t.clock.schedule(3000, [&] { running.append(t->fmScript->isEnabled() ? 1 : 0); });
+    t.clock.schedule(3000, [&] { running.append(t.fmScript().lbScript->itemIndex()); });
+    t.clock.schedule(3000, [&] { running.append(t.fmScript().isEnabled() ? 1 : 0); });
     t.dismissEvery(20000);
     t.click(scene.btExecScript);
     t.dismissEvery(0);
     QVERIFY(running.size() == 2 && running[0] > 1 && running[1] == 0); // highlighted, page locked
     QCOMPARE(messages.texts, QStringList{QStringLiteral("Вітаю!\rКорабель вирушив з порту.")});
-    QVERIFY(!t->state.InPort);
+    QVERIFY(!t.state().InPort);
     QVERIFY(scene.ImgBoat.left() >= 803);
-    QVERIFY(t->fmMain.RingBlinkTimer.isEnabled());
-    QVERIFY(!t->balloon.isShown()); // the run's last wait hid it
-    QVERIFY(t->fmScript->isEnabled());
-    QCOMPARE(t->fmScript->lbScript->itemIndex(), t->fmScript->store().count() - 1);
+    QVERIFY(t.fmMain().RingBlinkTimer.isEnabled());
+    QVERIFY(!t.balloon().isShown()); // the run's last wait hid it
+    QVERIFY(t.fmScript().isEnabled());
+    QCOMPARE(t.fmScript().lbScript->itemIndex(), t.fmScript().store().count() - 1);
     // The bollard neither blinks nor answers.
     QVERIFY(!scene.ImgSnubber.isEnabled());
-    QVERIFY(!t->fmMain.SnubberBlinkTimer.isEnabled());
+    QVERIFY(!t.fmMain().SnubberBlinkTimer.isEnabled());
     t.click(scene.ImgSnubber);
     QCOMPARE(scene.ImgSnubber.currentFrame(), 2);
 }
@@ -79,12 +79,12 @@ void TestRunner::unevenLoadingCapsizes() {
     setProgram(t, carryLines(1, 5) + carryLines(1, 10));
     Messages messages(t);
     t.dismissEvery(20000);
-    t.click(t->fmMain.scene.btExecScript);
+    t.click(t.fmMain().scene.btExecScript);
     t.dismissEvery(0);
     QCOMPARE(messages.texts,
              QStringList{QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку.")});
-    QCOMPARE(t->world.Tilt(), -2);
-    QVERIFY(!t->fmMain.scene.ImgSnubber.isEnabled());
+    QCOMPARE(t.world().Tilt(), -2);
+    QVERIFY(!t.fmMain().scene.ImgSnubber.isEnabled());
 }
 
 void TestRunner::cargoLeftOnTheQuay() {
@@ -93,12 +93,12 @@ void TestRunner::cargoLeftOnTheQuay() {
     setProgram(t, carryLines(1, 5));
     Messages messages(t);
     t.dismissEvery(9000);
-    t.click(t->fmMain.scene.btExecScript);
+    t.click(t.fmMain().scene.btExecScript);
     t.dismissEvery(0);
     QCOMPARE(messages.texts, QStringList{QStringLiteral("Не всі вантажі завантажено.")});
-    QVERIFY(t->state.InPort);
-    QVERIFY(t->state.ProgramFinished);
-    QVERIFY(t->fmMain.scene.btExecScript.font().bold()); // a clean run stays inviting
+    QVERIFY(t.state().InPort);
+    QVERIFY(t.state().ProgramFinished);
+    QVERIFY(t.fmMain().scene.btExecScript.font().bold()); // a clean run stays inviting
 }
 
 void TestRunner::faultyProgramIsJudgedFaultyAndWaitsTwice() {
@@ -115,74 +115,74 @@ void TestRunner::faultyProgramIsJudgedFaultyAndWaitsTwice() {
     std::uint32_t verdictAnswered = 0;
     bool hiddenAfterFirstAnswer = false;
     platform::PeriodicTimer answering(t.clock, 50, [&] {
-        if (!t->balloon.isShown()) {
+        if (!t.balloon().isShown()) {
             return;
         }
         const bool verdict =
-            t->balloon.Text() == QStringLiteral("Програма містить логічні помилки!");
-        QTest::mouseClick(&t->fmMain, Qt::RightButton, {}, TestProgram::kSky);
+            t.balloon().Text() == QStringLiteral("Програма містить логічні помилки!");
+        QTest::mouseClick(&t.fmMain(), Qt::RightButton, {}, TestProgram::kSky);
         if (verdict) {
             verdictAnswered = t.clock.ticks();
-            t.clock.schedule(20, [&] { hiddenAfterFirstAnswer = !t->balloon.isShown(); });
+            t.clock.schedule(20, [&] { hiddenAfterFirstAnswer = !t.balloon().isShown(); });
             t.dismissLater(3000); // the second input the run waits for
         }
     });
     answering.setEnabled(true);
-    t.click(t->fmMain.scene.btExecScript);
+    t.click(t.fmMain().scene.btExecScript);
     answering.setEnabled(false);
     QCOMPARE(messages.texts, QStringList({QStringLiteral("Помилка! \rНеможливо захопити."),
                                           QStringLiteral("Програма містить логічні помилки!")}));
     QVERIFY(hiddenAfterFirstAnswer);
     QCOMPARE(t.clock.ticks() - verdictAnswered, 3000U);
-    QVERIFY(t->world.Balanced()); // judged faulty whatever the loading
-    QVERIFY(t->state.InPort);
-    QVERIFY(t->state.ProgramFaulted);
+    QVERIFY(t.world().Balanced()); // judged faulty whatever the loading
+    QVERIFY(t.state().InPort);
+    QVERIFY(t.state().ProgramFaulted);
 }
 
 void TestRunner::stopRequestLetsTheMoveFinish() {
     TestProgram t;
     t.layOut({std::vector<int>{3}, {}, {}});
     setProgram(t, {{cmdRight, 10}, {cmdDown, 0}});
-    auto& button = t->fmMain.scene.btExecScript;
+    auto& button = t.fmMain().scene.btExecScript;
     QString caption;
     int positionAtStop = 0;
     t.clock.schedule(400, [&] {
-        positionAtStop = t->world.CranePos();
-        QTest::mousePress(&t->fmMain, Qt::LeftButton, {}, button.geometry().center());
-        QTest::mouseRelease(&t->fmMain, Qt::LeftButton, {}, button.geometry().center());
+        positionAtStop = t.world().CranePos();
+        QTest::mousePress(&t.fmMain(), Qt::LeftButton, {}, button.geometry().center());
+        QTest::mouseRelease(&t.fmMain(), Qt::LeftButton, {}, button.geometry().center());
     });
     t.clock.schedule(420, [&] { caption = button.caption(); });
     Messages messages(t);
     t.click(button);
     QCOMPARE(positionAtStop, 11); // the move was under way
     QCOMPARE(caption, QStringLiteral("Завершується виконання..."));
-    QCOMPARE(t->world.CranePos(), 11);
-    QVERIFY(!t->world.HookLowered()); // stopped before the next line
+    QCOMPARE(t.world().CranePos(), 11);
+    QVERIFY(!t.world().HookLowered()); // stopped before the next line
     QVERIFY(messages.texts.isEmpty());
-    QVERIFY(!t->state.Running);
-    QVERIFY(!t->state.ProgramFinished);
+    QVERIFY(!t.state().Running);
+    QVERIFY(!t.state().ProgramFinished);
     QCOMPARE(button.caption(), QStringLiteral("Виконати програму"));
     QVERIFY(button.isEnabled());
 }
 
 void TestRunner::bareSkeletonIsRefused() {
     TestProgram t;
-    QVERIFY(!t->fmScript->isVisible());
+    QVERIFY(!t.fmScript().isVisible());
     Messages messages(t);
     t.dismissLater(100);
-    t.click(t->fmMain.scene.btExecScript);
+    t.click(t.fmMain().scene.btExecScript);
     QCOMPARE(messages.texts, QStringList{QStringLiteral("Програма не містить\rжодної команди!")});
-    QVERIFY(t->fmScript->isVisible());
-    QVERIFY(!t->state.Running);
+    QVERIFY(t.fmScript().isVisible());
+    QVERIFY(!t.state().Running);
 }
 
 void TestRunner::executeDuringAnActionDoesNothing() {
     TestProgram t;
     setProgram(t, {{cmdDown, 0}});
-    t.clock.schedule(30, [&t] { t.click(t->fmMain.scene.btExecScript); });
-    t->crane.DoCommand(cmdRight, 5);
-    QVERIFY(!t->world.HookLowered());
-    QVERIFY(!t->state.ProgramFinished);
+    t.clock.schedule(30, [&t] { t.click(t.fmMain().scene.btExecScript); });
+    t.crane().DoCommand(cmdRight, 5);
+    QVERIFY(!t.world().HookLowered());
+    QVERIFY(!t.state().ProgramFinished);
 }
 
 // The flags of the last run (faulty, finished) never reach into the next one: a faulty run,
@@ -190,7 +190,7 @@ void TestRunner::executeDuringAnActionDoesNothing() {
 // and a run stopped at its first move, which gets no verdict.
 void TestRunner::aSecondRunIsJudgedAfresh() {
     TestProgram t;
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     t.layOut({std::vector<int>{3, 3}, {}, {}});
     setProgram(t, carryLines(1, 5) + carryLines(1, 10));
     t.key(Qt::Key_Down); // the program's own "Опустити" is refused
@@ -223,15 +223,15 @@ void TestRunner::aSecondRunIsJudgedAfresh() {
     {
         Messages messages(t);
         t.clock.schedule(700, [&] {
-            QTest::mousePress(&t->fmMain, Qt::LeftButton, {},
+            QTest::mousePress(&t.fmMain(), Qt::LeftButton, {},
                               scene.btExecScript.geometry().center());
-            QTest::mouseRelease(&t->fmMain, Qt::LeftButton, {},
+            QTest::mouseRelease(&t.fmMain(), Qt::LeftButton, {},
                                 scene.btExecScript.geometry().center());
         });
         t.dismissEvery(9000);
         t.click(scene.btExecScript);
         t.dismissEvery(0);
-        QVERIFY(!t->state.ProgramFinished);
+        QVERIFY(!t.state().ProgramFinished);
         QCOMPARE(messages.texts, QStringList());
     }
 }

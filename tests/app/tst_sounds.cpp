@@ -19,10 +19,10 @@ namespace {
 // A game whose sounds are recorded on its test clock: "120 play motor".
 struct HeardGame {
     explicit HeardGame(bool show = true) : t(1, show), log(t.clock) {
-        t->player.setSink(log.sink());
+        t.player().setSink(log.sink());
     }
     // The log's sink goes before the log does.
-    ~HeardGame() { t->player.setSink(nullptr); }
+    ~HeardGame() { t.player().setSink(nullptr); }
     Q_DISABLE_COPY_MOVE(HeardGame)
     TestProgram t;
     SoundLog log;
@@ -44,13 +44,11 @@ struct HeardGame {
         return QStringLiteral("%1 %2").arg(ticks).arg(QLatin1String(what));
     }
     void setRightStep(int step) {
-        while (t->rules.rightStep() < step) {
-            t.click(t->fmMain.scene.btIncRStep);
+        while (t.rules().rightStep() < step) {
+            t.click(t.fmMain().scene.btIncRStep);
         }
     }
-    [[nodiscard]] bool remembered() const {
-        return sound::MuteMemory(t.program->soundChoicePath).muted();
-    }
+    [[nodiscard]] bool remembered() { return sound::MuteMemory(t.soundChoicePath()).muted(); }
 };
 
 } // namespace
@@ -93,13 +91,13 @@ void TestSounds::theMotorLastsExactlyAsLongAsTheTravel() {
     HeardGame h;
     auto& t = h.t;
     t.layOut({std::vector<int>{1}, {}, {}});
-    t->fmParams->tbSpeed->setValue(speed);
+    t.fmParams().setSpeed(speed);
     h.setRightStep(columns);
     const std::uint64_t start = t.clock.ticks();
     QStringList midway;
     t.clock.schedule(20, [&] { midway = h.log.entries; });
-    t.click(t->fmMain.scene.btCmdRight);
-    QCOMPARE(t->world.CranePos(), 1 + columns);
+    t.click(t.fmMain().scene.btCmdRight);
+    QCOMPARE(t.world().CranePos(), 1 + columns);
     QCOMPARE(midway, QStringList({h.at(start, "play motor")}));
     // From the first step to the moment the carriage stands still.
     QCOMPARE(h.log.entries, QStringList({h.at(start, "play motor"), h.now("stop motor")}));
@@ -111,7 +109,7 @@ void TestSounds::aCarryIsHeardMotionByMotion() {
     auto& t = h.t;
     t.layOut({std::vector<int>{1}, {}, {}});
     t.carryByKeys(1, 2);
-    QCOMPARE(t->world.CountBricks(2, 2), 1);
+    QCOMPARE(t.world().CountBricks(2, 2), 1);
     QCOMPARE(h.heard(), QStringList({
                             "play winch", "stop winch",        // down
                             "play grip_close",                 // grab
@@ -137,14 +135,14 @@ void TestSounds::cratesLostInTheSeaAndInTheFunnel() {
     QCOMPARE(
         heard.sliced(heard.indexOf("play grip_open")),
         QStringList({"play grip_open", "play clang", "play splash", "play winch", "stop winch"}));
-    QCOMPARE(t->world.LostBricks().size(), std::size_t(2));
+    QCOMPARE(t.world().LostBricks().size(), std::size_t(2));
 }
 
 void TestSounds::refusalsBonk() {
     HeardGame h;
     auto& t = h.t;
     t.layOut({std::vector<int>{1}, {}, {}});
-    auto& s = t->fmMain.scene;
+    auto& s = t.fmMain().scene;
     // The hook is up already: the bonk comes with the message, as it appears.
     t.dismissLater(300);
     const std::uint64_t clicked = t.clock.ticks();
@@ -155,7 +153,7 @@ void TestSounds::refusalsBonk() {
     const std::uint64_t early = t.clock.ticks();
     t.click(s.ImgSnubber);
     QCOMPARE(h.since(1), QStringList({h.at(early, "play bonk")}));
-    QVERIFY(t->state.InPort);
+    QVERIFY(t.state().InPort);
 }
 
 void TestSounds::aDepartureSoundsTheHornThenTheCheerThenANewTaskChimes() {
@@ -165,18 +163,18 @@ void TestSounds::aDepartureSoundsTheHornThenTheCheerThenANewTaskChimes() {
     t.carryByKeys(3, 9);
     t.carryByKeys(1, 5);
     t.carryByKeys(1, 6);
-    QVERIFY(t->world.Balanced());
+    QVERIFY(t.world().Balanced());
     const qsizetype loaded = h.log.entries.size();
     const std::uint64_t castOff = t.clock.ticks();
-    t.click(t->fmMain.scene.ImgSnubber);
+    t.click(t.fmMain().scene.ImgSnubber);
     // The horn as the rope is cast off, the cheer with "Вітаю!" once the ship is gone.
     QCOMPARE(h.since(loaded), QStringList({h.at(castOff, "play horn"), h.now("play cheer")}));
     QVERIFY(t.clock.ticks() > castOff);
-    QVERIFY(t->balloon.Text().startsWith(QStringLiteral("Вітаю!")));
+    QVERIFY(t.balloon().Text().startsWith(QStringLiteral("Вітаю!")));
 
     const qsizetype sailed = h.log.entries.size();
-    t.click(t->fmMain.scene.ImgRing);
-    QVERIFY(t->state.InPort);
+    t.click(t.fmMain().scene.ImgRing);
+    QVERIFY(t.state().InPort);
     // Everything stops at once, and only the chime sounds.
     QStringList expected = h.since(sailed).filter(QStringLiteral(" stop "));
     QVERIFY(expected.contains(h.now("stop horn")));
@@ -194,14 +192,14 @@ void TestSounds::aCapsizeCreaksThenSoundsSadAndEnterSilencesIt() {
     t.carryByKeys(1, 11);
     const qsizetype loaded = h.log.entries.size();
     const std::uint64_t castOff = t.clock.ticks();
-    t.click(t->fmMain.scene.ImgSnubber);
+    t.click(t.fmMain().scene.ImgSnubber);
     QCOMPARE(h.since(loaded), QStringList({h.at(castOff, "play creak"), h.now("play sad")}));
     QVERIFY(t.clock.ticks() > castOff);
 
     // The same task again: silence, and no chime, as nothing new is offered.
     const qsizetype sank = h.log.entries.size();
     t.key(Qt::Key_Return);
-    QVERIFY(t->state.InPort);
+    QVERIFY(t.state().InPort);
     const QStringList stops = h.since(sank).filter(QStringLiteral(" stop "));
     QVERIFY(stops.contains(h.now("stop creak")));
     QVERIFY(stops.contains(h.now("stop sad")));
@@ -219,9 +217,9 @@ void TestSounds::aRestartOrNewTaskMidTravelSilencesAtOnce() {
     QFETCH(bool, newTask);
     HeardGame h;
     auto& t = h.t;
-    auto& s = t->fmMain.scene;
+    auto& s = t.fmMain().scene;
     t.layOut({std::vector<int>{1}, {}, {}});
-    t->fmParams->tbSpeed->setValue(-2);
+    t.fmParams().setSpeed(-2);
     h.setRightStep(10);
     const std::uint64_t start = t.clock.ticks();
     std::uint64_t asked = 0;
@@ -234,7 +232,7 @@ void TestSounds::aRestartOrNewTaskMidTravelSilencesAtOnce() {
         }
     });
     t.click(s.btCmdRight);
-    QCOMPARE(t->world.CranePos(), 1);
+    QCOMPARE(t.world().CranePos(), 1);
     QVERIFY(asked > start);
     // The motor stops the moment the pupil asks, not at the end of the travel's step.
     QStringList expected{h.at(start, "play motor"), h.at(asked, "stop motor")};
@@ -243,13 +241,13 @@ void TestSounds::aRestartOrNewTaskMidTravelSilencesAtOnce() {
     }
     QCOMPARE(h.log.entries, expected);
     QVERIFY(t.clock.ticks() > asked);
-    QCOMPARE(t->state.BusyDepth, 0);
+    QCOMPARE(t.state().BusyDepth, 0);
 }
 
 void TestSounds::recordingTicksForEachLineAndMovesNothing() {
     HeardGame h;
     auto& t = h.t;
-    auto& s = t->fmMain.scene;
+    auto& s = t.fmMain().scene;
     t.layOut({std::vector<int>{1}, {}, {}});
     t.click(s.btMode);
     const std::uint64_t first = t.clock.ticks();
@@ -260,40 +258,40 @@ void TestSounds::recordingTicksForEachLineAndMovesNothing() {
     t.click(s.btCmdRight);
     QCOMPARE(h.log.entries, QStringList({h.at(first, "play tick"), h.at(first + 200, "play tick"),
                                          h.at(first + 400, "play tick")}));
-    QCOMPARE(t->fmScript->store().count(), 6);
+    QCOMPARE(t.fmScript().store().count(), 6);
 }
 
 void TestSounds::theSwitchMutesByClickAndByKeyAndRemembers() {
     HeardGame h;
     auto& t = h.t;
-    QToolButton& glyph = *t->fmMain.scene.btSound;
+    QToolButton& glyph = *t.fmMain().scene.btSound;
     t.layOut({std::vector<int>{1}, {}, {}});
-    QVERIFY(!t->player.isMuted());
+    QVERIFY(!t.player().isMuted());
     QCOMPARE(glyph.toolTip(), QStringLiteral("Вимкнути звук"));
     QCOMPARE(glyph.accessibleName(), glyph.toolTip());
 
     QTest::mouseClick(&glyph, Qt::LeftButton);
-    QVERIFY(t->player.isMuted());
+    QVERIFY(t.player().isMuted());
     QVERIFY(h.remembered());
     QCOMPARE(glyph.toolTip(), QStringLiteral("Увімкнути звук"));
     QCOMPARE(glyph.accessibleName(), glyph.toolTip());
-    QVERIFY(t->soundSwitch.showsMuted());
+    QVERIFY(t.soundSwitch().showsMuted());
     t.key(Qt::Key_Right);
-    QCOMPARE(t->world.CranePos(), 2);
+    QCOMPARE(t.world().CranePos(), 2);
     QCOMPARE(h.log.entries, QStringList());
 
     t.key(Qt::Key_M);
-    QVERIFY(!t->player.isMuted());
+    QVERIFY(!t.player().isMuted());
     QVERIFY(!h.remembered());
     QCOMPARE(glyph.toolTip(), QStringLiteral("Вимкнути звук"));
     t.key(Qt::Key_Left);
     QCOMPARE(h.heard(), QStringList({"play motor", "stop motor"}));
 
     // M wherever the focus is in the game: on the notepad's lines.
-    t->controlPanel.ShowScript(true);
-    t->fmScript->lbScript->setFocus();
+    t.controlPanel().ShowScript(true);
+    t.fmScript().lbScript->setFocus();
     t.key(Qt::Key_M);
-    QVERIFY(t->player.isMuted());
+    QVERIFY(t.player().isMuted());
     QVERIFY(h.remembered());
 }
 
@@ -305,9 +303,9 @@ void TestSounds::mutedMidTravelTheMotorStopsAndComesBack() {
     const std::uint64_t start = t.clock.ticks();
     t.keyLater(200, Qt::Key_M, 80);
     t.keyLater(500, Qt::Key_M, 80);
-    t.click(t->fmMain.scene.btCmdRight);
-    QCOMPARE(t->world.CranePos(), 11);
-    QVERIFY(!t->player.isMuted());
+    t.click(t.fmMain().scene.btCmdRight);
+    QCOMPARE(t.world().CranePos(), 11);
+    QVERIFY(!t.player().isMuted());
     QCOMPARE(h.log.entries, QStringList({h.at(start, "play motor"), h.at(start + 200, "stop motor"),
                                          h.at(start + 500, "play motor"), h.now("stop motor")}));
 }
@@ -317,17 +315,17 @@ void TestSounds::theKeyThatClosesAMessageOnlyClosesIt() {
     auto& t = h.t;
     t.layOut({std::vector<int>{1}, {}, {}});
     t.keyLater(300, Qt::Key_M, 150);
-    t.click(t->fmMain.scene.btCmdUp); // refused: the message waits
+    t.click(t.fmMain().scene.btCmdUp); // refused: the message waits
     for (int k = 0; k < 20; ++k) {
         QCoreApplication::processEvents();
         t.clock.advance(25);
     }
-    QVERIFY(!t->balloon.isShown());
-    QVERIFY(!t->player.isMuted());
+    QVERIFY(!t.balloon().isShown());
+    QVERIFY(!t.player().isMuted());
     QVERIFY(!h.remembered());
     // The next M, on its own, switches.
     t.key(Qt::Key_M);
-    QVERIFY(t->player.isMuted());
+    QVERIFY(t.player().isMuted());
 }
 
 void TestSounds::theChoiceAtTheStart_data() {
@@ -346,12 +344,12 @@ void TestSounds::theChoiceAtTheStart() {
     QFETCH(bool, muted);
     HeardGame h(false);
     auto& t = h.t;
-    sound::MuteMemory(t->soundChoicePath).remember(remembered);
-    t->mutedForThisRun = commandLine;
-    t->fmMain.show();
-    QVERIFY(QTest::qWaitForWindowActive(&t->fmMain));
-    QCOMPARE(t->player.isMuted(), muted);
-    QCOMPARE(t->fmMain.scene.btSound->toolTip(),
+    sound::MuteMemory(t.soundChoicePath()).remember(remembered);
+    t.mutedForThisRun() = commandLine;
+    t.fmMain().show();
+    QVERIFY(QTest::qWaitForWindowActive(&t.fmMain()));
+    QCOMPARE(t.player().isMuted(), muted);
+    QCOMPARE(t.fmMain().scene.btSound->toolTip(),
              muted ? QStringLiteral("Увімкнути звук") : QStringLiteral("Вимкнути звук"));
     // --mute is for this run only: what is remembered stays.
     QCOMPARE(h.remembered(), remembered);

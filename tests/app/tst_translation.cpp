@@ -55,15 +55,15 @@ void walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterf
 // Every text of the game's windows that a pupil can see or a screen reader can say now:
 // the scene's controls (captions, tooltips, names, descriptions), every widget's title,
 // tooltip, caption and list lines, and the accessible tree of each window.
-QStringList shownTexts(app::Program& program) {
+QStringList shownTexts(TestProgram& program) {
     QStringList texts;
-    for (const auto& element : sceneElements(program.fmMain.scene)) {
+    for (const auto& element : sceneElements(program.fmMain().scene)) {
         const platform::GraphicControl& control = *element.control;
         texts << control.hint() << control.accessibleName() << control.accessibleDescription();
     }
     for (QWidget* window :
-         {static_cast<QWidget*>(&program.fmMain), static_cast<QWidget*>(program.fmScript),
-          static_cast<QWidget*>(program.fmParams)}) {
+         {static_cast<QWidget*>(&program.fmMain()), static_cast<QWidget*>(&program.fmScript()),
+          static_cast<QWidget*>(&program.fmParams())}) {
         QList<QWidget*> widgets = window->findChildren<QWidget*>();
         widgets.prepend(window);
         for (const QWidget* widget : widgets) {
@@ -221,14 +221,14 @@ void TestTranslation::everyLineTheCommandLinePrintsIsInTheChosenLanguage() {
 // open and after each message.
 void TestTranslation::nothingIsLeftInUkrainian() {
     TestProgram t;
-    auto& s = t->fmMain.scene;
+    auto& s = t.fmMain().scene;
     std::set<QString> messages;
     platform::setAccessibilityListener([&t, &messages](QAccessibleEvent&) {
-        if (t->balloon.isShown()) {
-            messages.insert(t->balloon.Text());
+        if (t.balloon().isShown()) {
+            messages.insert(t.balloon().Text());
         }
     });
-    const QStringList atStart = shownTexts(*t);
+    const QStringList atStart = shownTexts(t);
     QVERIFY(atStart.size() > 80);
     checkNoUkrainian(atStart, "at the start");
     t.dismissEvery(50);
@@ -246,17 +246,17 @@ void TestTranslation::nothingIsLeftInUkrainian() {
     // An empty program, then one that fails and one that leaves the crates on the quay.
     t.click(s.btExecScript);
     t.recordByButtons({{cmdUp, 0}});
-    checkNoUkrainian(shownTexts(*t), "while recording");
+    checkNoUkrainian(shownTexts(t), "while recording");
     t.click(s.btMode);
     t.click(s.btExecScript);
     t.click(s.btMode);
     t.click(s.btMode);
-    t->fmScript->store().ResetScript();
+    t.fmScript().store().ResetScript();
     t.recordByButtons({{cmdDown, 0}, {cmdUp, 0}});
     t.click(s.btMode);
     t.click(s.btExecScript);
     t.click(s.btParams);
-    checkNoUkrainian(shownTexts(*t), "with the panel open and a program run");
+    checkNoUkrainian(shownTexts(t), "with the panel open and a program run");
     t.click(s.btParams);
     // A save, and a file that is no program.
     t.files->saveAnswers = {t.folder.filePath(QStringLiteral("lesson.kranvik"))};
@@ -275,7 +275,7 @@ void TestTranslation::nothingIsLeftInUkrainian() {
     t.carryByKeys(1, 5);
     t.carryByKeys(1, 11);
     t.click(s.ImgSnubber);
-    checkNoUkrainian(shownTexts(*t), "after the voyage");
+    checkNoUkrainian(shownTexts(t), "after the voyage");
     t.dismissEvery(0);
     platform::setAccessibilityListener({});
 
@@ -307,10 +307,10 @@ void TestTranslation::programFilesAreWrittenInTheWordsShown() {
     file.close();
     t.files->openAnswers = {ukrainian};
     t.key(Qt::Key_O, Qt::ControlModifier);
-    QVERIFY(!t->balloon.isShown());
-    QCOMPARE(quayWeights(t->world),
+    QVERIFY(!t.balloon().isShown());
+    QCOMPARE(quayWeights(t.world()),
              (std::array<std::vector<int>, 3>{std::vector<int>{3, 1}, {2}, {2}}));
-    QCOMPARE(linesOf(*t->fmScript->lbScript),
+    QCOMPARE(linesOf(*t.fmScript().lbScript),
              (QStringList{"Program:", "begin", "Right by 2", "Raise", "end"}));
 }
 

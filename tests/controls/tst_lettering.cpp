@@ -53,7 +53,7 @@ int colourDistance(QColor a, QColor b) {
 // The balloon wraps at word breaks: the wrapped message must stay inside its label.
 void checkFitsTheBalloon(const QString& message) {
     TestProgram t(1, false);
-    platform::LabelControl& label = t->fmMain.scene.LblMessage;
+    platform::LabelControl& label = t.fmMain().scene.LblMessage;
     label.setText(message);
     const QRect needed = label.textRect();
     QVERIFY2(label.localRect().contains(needed),
@@ -139,7 +139,7 @@ void TestLettering::captionsFitTheirButtons() {
     QFETCH(QString, caption);
     QFETCH(bool, bold);
     TestProgram t(1, false);
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     controls::TMySpeedButton* control = nullptr;
     for (const auto& e : sceneElements(scene)) {
         if (button == QLatin1String(e.name)) {
@@ -182,7 +182,7 @@ void TestLettering::programLinesFitThePage() {
     QFETCH(int, step);
     const language::Translation speaking(language);
     TestProgram t;
-    script::TfmScript& window = *t->fmScript;
+    script::TfmScript& window = t.fmScript();
     script::ScriptStore& store = window.store();
     store.InsertEntry(static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(step));
     const int line = window.lbScript->itemIndex();
@@ -304,7 +304,7 @@ void TestLettering::programFileMessagesFitTheBalloon() {
 // label panel: nothing but the panel's wood lies under it and around it.
 void TestLettering::weightsStayInsideTheCratesLabel() {
     TestProgram t(1, false);
-    const auto& scene = t->fmMain.scene;
+    const auto& scene = t.fmMain().scene;
     const QImage crate =
         scene.ImgBrick.picture().frameImage(0).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(crate.devicePixelRatio(), 1.0);
@@ -341,8 +341,8 @@ void TestLettering::parametersLabelsFitTheirPlaces() {
     QFETCH(QString, language);
     const language::Translation speaking(language);
     TestProgram t(1, false);
-    t->fmParams->seBrickCount(); // the panel's fields, made on first asking
-    const settings::TfmParams& panel = *t->fmParams;
+    t.fmParams().seBrickCount(); // the panel's fields, made on first asking
+    const settings::TfmParams& panel = t.fmParams();
     const auto labels = panel.findChildren<QLabel*>();
     QCOMPARE(labels.size(), 4);
     for (const QLabel* label : labels) {

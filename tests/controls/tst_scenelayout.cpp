@@ -12,8 +12,8 @@ using platform::ImageControl;
 
 namespace {
 
-GraphicControl* element(app::Program& program, const QString& name) {
-    for (const auto& e : sceneElements(program.fmMain.scene)) {
+GraphicControl* element(TestProgram& program, const QString& name) {
+    for (const auto& e : sceneElements(program.fmMain().scene)) {
         if (name == QLatin1String(e.name)) {
             return e.control;
         }
@@ -92,7 +92,7 @@ void TestSceneLayout::elementsStandAtTheirPlaces() {
     QFETCH(QRect, place);
     QFETCH(bool, shown);
     TestProgram t(1, false); // as created, before the first task is laid out
-    GraphicControl* control = element(*t, name);
+    GraphicControl* control = element(t, name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->geometry(), place);
     QCOMPARE(control->isVisible(), shown);
@@ -129,7 +129,7 @@ void TestSceneLayout::picturesHaveTheirFrames() {
     QFETCH(QColor, transparent);
     QFETCH(bool, drawnTransparent);
     TestProgram t(1, false);
-    auto* image = dynamic_cast<ImageControl*>(element(*t, name));
+    auto* image = dynamic_cast<ImageControl*>(element(t, name));
     QVERIFY(image != nullptr);
     QVERIFY(image->isAnimated());
     QCOMPARE(image->picture().size(), size);
@@ -145,8 +145,8 @@ void TestSceneLayout::picturesHaveTheirFrames() {
 
 void TestSceneLayout::creationOrderIsTheStacking() {
     TestProgram t(1, false);
-    const auto elements = sceneElements(t->fmMain.scene);
-    const auto& order = t->fmMain.stackingOrder();
+    const auto elements = sceneElements(t.fmMain().scene);
+    const auto& order = t.fmMain().stackingOrder();
     QCOMPARE(order.size(), elements.size());
     for (std::size_t i = 0; i < elements.size(); ++i) {
         QCOMPARE(order[i], elements[i].control);
@@ -154,21 +154,21 @@ void TestSceneLayout::creationOrderIsTheStacking() {
     // The first reset makes the bricks, then brings the hook and then the bollard on top (of
     // the pictures: the sentences read out to screen readers, which take no room, stand above).
     TestProgram started;
-    const auto& stacked = started->fmMain.stackingOrder();
+    const auto& stacked = started.fmMain().stackingOrder();
     auto top = static_cast<int>(stacked.size()) - 1;
     while (stacked.at(static_cast<std::size_t>(top))->accessibleRole() ==
            QAccessible::Notification) {
         --top;
     }
-    const auto& scene = started->fmMain.scene;
-    QCOMPARE(started->fmMain.stackIndex(&scene.ImgSnubber), top);
-    QCOMPARE(started->fmMain.stackIndex(&scene.ImgHook), top - 1);
-    QCOMPARE(started->fmMain.stackIndex(&scene.ImgBk), 0);
+    const auto& scene = started.fmMain().scene;
+    QCOMPARE(started.fmMain().stackIndex(&scene.ImgSnubber), top);
+    QCOMPARE(started.fmMain().stackIndex(&scene.ImgHook), top - 1);
+    QCOMPARE(started.fmMain().stackIndex(&scene.ImgBk), 0);
 }
 
 void TestSceneLayout::captionsFontsHintsAndCursors() {
     TestProgram t(1, false); // as created: the game state has not restyled anything yet
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     const std::pair<controls::TMySpeedButton*, const char*> captions[] = {
         {&scene.btMode, "Записувати програму"}, {&scene.btExecScript, "Виконати програму"},
         {&scene.btCmdDown, "Опустити"},         {&scene.btCmdUp, "Підняти"},
@@ -212,7 +212,7 @@ void TestSceneLayout::captionsFontsHintsAndCursors() {
 
 void TestSceneLayout::couplingsHoldAfterTheFirstReset() {
     TestProgram t;
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     QCOMPARE(scene.ImgWaves.left(), 210);
     QCOMPARE(scene.ImgWaves.top(), 461);
     QCOMPARE(scene.ImgCarriage.left(), scene.ImgHook.left() + 14);
@@ -223,7 +223,7 @@ void TestSceneLayout::couplingsHoldAfterTheFirstReset() {
 
 void TestSceneLayout::wavesLoopFromTheLastFrameToTheFirst() {
     TestProgram t;
-    auto& waves = t->fmMain.scene.ImgWaves;
+    auto& waves = t.fmMain().scene.ImgWaves;
     const int before = waves.currentFrame();
     t.clock.advance(100);
     QCOMPARE(waves.currentFrame(), (before + 1) % 9);
@@ -243,7 +243,7 @@ void TestSceneLayout::hitShapesMatchWhatIsDrawn_data() {
 void TestSceneLayout::hitShapesMatchWhatIsDrawn() {
     QFETCH(QString, name);
     TestProgram t;
-    auto* image = dynamic_cast<ImageControl*>(element(*t, name));
+    auto* image = dynamic_cast<ImageControl*>(element(t, name));
     QVERIFY(image != nullptr);
     const bool ring = name == QLatin1String("ImgRing");
     const QColor wall(0x8c, 0x82, 0x76);
@@ -325,31 +325,31 @@ void TestSceneLayout::hitShapesMatchWhatIsDrawn() {
 // crossing the ring the light stays on over the hole instead of flickering.
 void TestSceneLayout::ringCentreAnswersThePointer() {
     TestProgram t;
-    auto& ring = t->fmMain.scene.ImgRing;
+    auto& ring = t.fmMain().scene.ImgRing;
     const QPoint centre(23, 33); // the middle of the ring's hole
     const QPoint origin = ring.geometry().topLeft();
     QCOMPARE(ring.currentFrame(), 0);
     int lightChanges = 0;
     int last = ring.currentFrame();
     for (int x = 7; x <= 39; ++x) { // from the ring's left side to its right side
-        QTest::mouseMove(&t->fmMain, origin + QPoint(x, centre.y()));
-        QCOMPARE(t->fmMain.cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(&t.fmMain(), origin + QPoint(x, centre.y()));
+        QCOMPARE(t.fmMain().cursor().shape(), Qt::PointingHandCursor);
         lightChanges += ring.currentFrame() != last ? 1 : 0;
         last = ring.currentFrame();
     }
     QCOMPARE(lightChanges, 1); // lit on entering, and never put out over the hole
-    QTest::mouseMove(&t->fmMain, origin + centre);
+    QTest::mouseMove(&t.fmMain(), origin + centre);
     QCOMPARE(ring.currentFrame(), 1);
-    QCOMPARE(t->fmMain.grab().toImage().pixelColor(origin + centre),
+    QCOMPARE(t.fmMain().grab().toImage().pixelColor(origin + centre),
              ring.picture().pixelColor(1, centre));
 
     // Pressed in the middle and held a while before the release: a new task.
-    const model::TTask before = t->game.CurrentTask;
-    QTest::mousePress(&t->fmMain, Qt::LeftButton, {}, origin + centre);
+    const model::TTask before = t.game().CurrentTask;
+    QTest::mousePress(&t.fmMain(), Qt::LeftButton, {}, origin + centre);
     t.clock.advance(300);
-    QTest::mouseRelease(&t->fmMain, Qt::LeftButton, {}, origin + centre);
-    QCOMPARE_NE(t->game.CurrentTask, before);
-    QCOMPARE(quayWeights(t->world), t->game.CurrentTask.Piles);
+    QTest::mouseRelease(&t.fmMain(), Qt::LeftButton, {}, origin + centre);
+    QCOMPARE_NE(t.game().CurrentTask, before);
+    QCOMPARE(quayWeights(t.world()), t.game().CurrentTask.Piles);
 }
 
 QTEST_MAIN(TestSceneLayout)

@@ -10,12 +10,12 @@ namespace {
 
 // Carries the top brick of quay column 1 over `position`, the hook raised or lowered.
 void carryOver(TestProgram& t, int position, bool lowered) {
-    t->crane.DoCommand(cmdDown, 0);
-    t->crane.DoCommand(cmdGrab, 0);
-    t->crane.DoCommand(cmdUp, 0);
-    t->crane.DoCommand(cmdRight, position - 1);
+    t.crane().DoCommand(cmdDown, 0);
+    t.crane().DoCommand(cmdGrab, 0);
+    t.crane().DoCommand(cmdUp, 0);
+    t.crane().DoCommand(cmdRight, position - 1);
     if (lowered) {
-        t->crane.DoCommand(cmdDown, 0);
+        t.crane().DoCommand(cmdDown, 0);
     }
 }
 
@@ -23,9 +23,9 @@ void carryOver(TestProgram& t, int position, bool lowered) {
 void load(TestProgram& t, const std::vector<int>& holds) {
     for (const int hold : holds) {
         carryOver(t, hold, true);
-        t->crane.DoCommand(cmdRelease, 0);
-        t->crane.DoCommand(cmdUp, 0);
-        t->crane.DoCommand(cmdLeft, hold - 1);
+        t.crane().DoCommand(cmdRelease, 0);
+        t.crane().DoCommand(cmdUp, 0);
+        t.crane().DoCommand(cmdLeft, hold - 1);
     }
 }
 
@@ -60,24 +60,24 @@ void TestMishaps::brickLostInTheSeaFloatsWithoutItsWeight() {
         TestProgram t(seed);
         t.layOut({std::vector<int>{7}, {3, 4}, {}});
         carryOver(t, 13, false);
-        const int left = t->harbour.carriedPicture()->left();
-        t->crane.DoCommand(cmdRelease, 0);
+        const int left = t.harbour().carriedPicture()->left();
+        t.crane().DoCommand(cmdRelease, 0);
 
-        QCOMPARE(t->world.LostBricks().size(), std::size_t(1));
-        const harbour::TBrick& lost = t->harbour.picture(t->world.LostBricks().front().id);
+        QCOMPARE(t.world().LostBricks().size(), std::size_t(1));
+        const harbour::TBrick& lost = t.harbour().picture(t.world().LostBricks().front().id);
         QVERIFY(lost.isVisible());
         QCOMPARE(lost.left(), left); // a plain drop falls straight down
         const int bottom = lost.top() + lost.height();
         QVERIFY2(bottom >= 485 && bottom <= 514, qPrintable(QString::number(bottom)));
-        const auto& floating = t->fmMain.scene.ImgBrick;
+        const auto& floating = t.fmMain().scene.ImgBrick;
         QCOMPARE(lost.picture().frameImage(0), floating.picture().frameImage(12));
         QVERIFY(!floating.isVisible());
         QCOMPARE(floating.currentFrame(), 0);
-        QVERIFY(!t->fmMain.scene.ImgSplash.isVisible());
-        QVERIFY(!t->world.AllLoaded());
-        QCOMPARE(t->state.BusyDepth, 0);
+        QVERIFY(!t.fmMain().scene.ImgSplash.isVisible());
+        QVERIFY(!t.world().AllLoaded());
+        QCOMPARE(t.state().BusyDepth, 0);
         // Bricks made later show the whole crate again.
-        QCOMPARE(t->harbour.newBrick(1)->picture().frameImage(0).pixelColor(20, 3),
+        QCOMPARE(t.harbour().newBrick(1)->picture().frameImage(0).pixelColor(20, 3),
                  floating.picture().frameImage(0).pixelColor(20, 3));
     }
 }
@@ -88,21 +88,21 @@ void TestMishaps::funnelThrowsTheBrickIntoTheSea() {
         TestProgram t(seed);
         t.layOut({std::vector<int>{2}, {1, 1}, {}});
         carryOver(t, 8, true);
-        const int left = t->harbour.carriedPicture()->left();
-        const int tubeTop = t->fmMain.scene.ImgTube.top();
-        t->crane.DoCommand(cmdRelease, 0);
+        const int left = t.harbour().carriedPicture()->left();
+        const int tubeTop = t.fmMain().scene.ImgTube.top();
+        t.crane().DoCommand(cmdRelease, 0);
 
-        QVERIFY(!t->world.Carried());
-        QCOMPARE(t->world.LostBricks().size(), std::size_t(1));
-        QCOMPARE(t->world.CountBricks(5, 11), 0);
-        QCOMPARE(t->fmMain.scene.ImgTube.currentFrame(), 0);
+        QVERIFY(!t.world().Carried());
+        QCOMPARE(t.world().LostBricks().size(), std::size_t(1));
+        QCOMPARE(t.world().CountBricks(5, 11), 0);
+        QCOMPARE(t.fmMain().scene.ImgTube.currentFrame(), 0);
         // It fell into the mouth until its top passed the funnel's, then flew out sideways.
-        int top = t->fmMain.scene.ImgHook.top() + 45;
+        int top = t.fmMain().scene.ImgHook.top() + 45;
         for (int v = 2; top < tubeTop; v += 2) {
             top += v;
         }
         const int steps = thrownSteps(top);
-        const int shift = t->harbour.picture(t->world.LostBricks().front().id).left() - left;
+        const int shift = t.harbour().picture(t.world().LostBricks().front().id).left() - left;
         QCOMPARE(shift % steps, 0);
         const int dx = shift / steps;
         QVERIFY2(std::abs(dx) >= 1 && std::abs(dx) <= 4, qPrintable(QString::number(dx)));
@@ -124,55 +124,55 @@ void TestMishaps::capsizeHeelsToTheHeavierSide() {
     TestProgram t;
     t.layOut({std::vector<int>{2, 1}, {}, {}}); // the top brick (1) goes first
     load(t, holds);
-    QVERIFY(t->world.AllLoaded());
-    QVERIFY(!t->world.Balanced());
-    auto& scene = t->fmMain.scene;
-    t.run([&t] { t->mishaps.Capsize(); });
+    QVERIFY(t.world().AllLoaded());
+    QVERIFY(!t.world().Balanced());
+    auto& scene = t.fmMain().scene;
+    t.run([&t] { t.mishaps().Capsize(); });
     QCOMPARE(scene.ImgBoat.currentFrame(), frame);
-    QCOMPARE(t->world.Tilt(), frame == 4 ? 2 : -2);
+    QCOMPARE(t.world().Tilt(), frame == 4 ? 2 : -2);
     // It sinks in 2-pixel steps until its bottom edge meets the waterline strip's.
     const int sunk = scene.ImgBoat.top() + scene.ImgBoat.height() -
                      (scene.ImgWaves.top() + scene.ImgWaves.height());
     QVERIFY2(sunk == 0 || sunk == 1, qPrintable(QString::number(sunk)));
     QCOMPARE(scene.ImgTube.top(), scene.ImgBoat.top() - 90);
     QCOMPARE(scene.ImgSnubber.currentFrame(), 2);
-    QVERIFY(!t->state.InPort);
+    QVERIFY(!t.state().InPort);
     QVERIFY(!scene.btCmdDown.isEnabled());
-    QVERIFY(t->balloon.isShown());
-    QCOMPARE(t->balloon.Text(),
+    QVERIFY(t.balloon().isShown());
+    QCOMPARE(t.balloon().Text(),
              QStringLiteral("Корабель завантажено нерівномірно!\rПочни спочатку."));
     // The cargo went down with the ship, on the steeper floors.
     for (const int hold : holds) {
-        QCOMPARE(t->harbour.picture(t->world.column(hold).Bricks.front().id).geometry().topLeft(),
-                 t->harbour.brickPlace(hold, 0));
+        QCOMPARE(t.harbour().picture(t.world().column(hold).Bricks.front().id).geometry().topLeft(),
+                 t.harbour().brickPlace(hold, 0));
     }
-    QCOMPARE(t->state.BusyDepth, 0);
-    QVERIFY(t->loop.hints().isOn());
+    QCOMPARE(t.state().BusyDepth, 0);
+    QVERIFY(t.loop().hints().isOn());
 }
 
 void TestMishaps::departureSailsAwayAndTheRingBlinks() {
     TestProgram t;
     t.layOut({std::vector<int>{3, 3}, {}, {}});
     load(t, {5, 10});
-    QVERIFY(t->world.Balanced());
-    auto& scene = t->fmMain.scene;
+    QVERIFY(t.world().Balanced());
+    auto& scene = t.fmMain().scene;
     bool hintsDuring = true;
-    t.clock.schedule(200, [&] { hintsDuring = t->loop.hints().isOn(); });
-    t.run([&t] { t->mishaps.SailAway(); });
+    t.clock.schedule(200, [&] { hintsDuring = t.loop().hints().isOn(); });
+    t.run([&t] { t.mishaps().SailAway(); });
     QVERIFY(!hintsDuring);
-    QVERIFY(t->loop.hints().isOn());
+    QVERIFY(t.loop().hints().isOn());
     QVERIFY(scene.ImgBoat.left() >= 803);
     QCOMPARE(scene.ImgWaves.left(), scene.ImgBoat.left());
     QCOMPARE(scene.ImgTube.left(), scene.ImgBoat.left() + 157);
-    QCOMPARE(t->harbour.picture(t->world.column(10).Bricks.front().id).left(),
+    QCOMPARE(t.harbour().picture(t.world().column(10).Bricks.front().id).left(),
              489 + scene.ImgBoat.left() - 210);
-    QCOMPARE(t->balloon.Text(), QStringLiteral("Вітаю!\rКорабель вирушив з порту."));
-    QVERIFY(t->fmMain.RingBlinkTimer.isEnabled());
+    QCOMPARE(t.balloon().Text(), QStringLiteral("Вітаю!\rКорабель вирушив з порту."));
+    QVERIFY(t.fmMain().RingBlinkTimer.isEnabled());
     const int ring = scene.ImgRing.currentFrame();
     t.clock.advance(500);
     QCOMPARE(scene.ImgRing.currentFrame(), 1 - ring);
     t.clock.advance(1500);
-    QVERIFY(t->balloon.isShown()); // the message stays until the next reset
+    QVERIFY(t.balloon().isShown()); // the message stays until the next reset
 }
 
 void TestMishaps::restartDuringAVoyageResetsQuietly_data() {
@@ -186,35 +186,35 @@ void TestMishaps::restartDuringAVoyageResetsQuietly() {
     TestProgram t;
     t.layOut({std::vector<int>{3, sail ? 3 : 4}, {}, {}});
     load(t, {5, 10});
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     int leftAtRequest = 0;
     t.clock.schedule(130, [&] {
         leftAtRequest = scene.ImgBoat.left();
-        t->game.btRestartClick();
+        t.game().btRestartClick();
     });
     const auto start = t.clock.ticks();
-    t.run([&] { sail ? t->mishaps.SailAway() : t->mishaps.Capsize(); });
+    t.run([&] { sail ? t.mishaps().SailAway() : t.mishaps().Capsize(); });
     QVERIFY(t.clock.ticks() - start <= 155); // the end of the step under way
     QVERIFY(leftAtRequest > 0);
     QCOMPARE(scene.ImgBoat.geometry().topLeft(), QPoint(210, 338));
     QCOMPARE(scene.ImgBoat.currentFrame(), 0);
-    QVERIFY(t->state.InPort);
-    QVERIFY(!t->balloon.isShown());
-    QVERIFY(!t->fmMain.RingBlinkTimer.isEnabled());
-    QCOMPARE(t->state.BusyDepth, 0);
-    QVERIFY(t->loop.hints().isOn());
-    QCOMPARE(t->world.CountBricks(1, 3), 2);
+    QVERIFY(t.state().InPort);
+    QVERIFY(!t.balloon().isShown());
+    QVERIFY(!t.fmMain().RingBlinkTimer.isEnabled());
+    QCOMPARE(t.state().BusyDepth, 0);
+    QVERIFY(t.loop().hints().isOn());
+    QCOMPARE(t.world().CountBricks(1, 3), 2);
 }
 
 void TestMishaps::closingDuringAVoyageRestoresTheState() {
     TestProgram t;
     t.layOut({std::vector<int>{3, 3}, {}, {}});
     load(t, {5, 10});
-    t.clock.schedule(100, [&t] { t->fmMain.close(); });
-    t.run([&t] { t->mishaps.SailAway(); });
-    QCOMPARE(t->state.BusyDepth, 0);
-    QVERIFY(t->loop.hints().isOn());
-    QVERIFY(!t->balloon.isShown());
+    t.clock.schedule(100, [&t] { t.fmMain().close(); });
+    t.run([&t] { t.mishaps().SailAway(); });
+    QCOMPARE(t.state().BusyDepth, 0);
+    QVERIFY(t.loop().hints().isOn());
+    QVERIFY(!t.balloon().isShown());
 }
 
 QTEST_MAIN(TestMishaps)

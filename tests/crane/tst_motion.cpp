@@ -63,9 +63,9 @@ void TestMotion::pauseFollowsTheSpeed() {
     QFETCH(int, ms);
     QFETCH(int, waited);
     TestProgram t;
-    t->fmParams->setSpeed(speed);
+    t.fmParams().setSpeed(speed);
     const auto start = t.clock.ticks();
-    t->motion.Pause(ms);
+    t.motion().Pause(ms);
     QCOMPARE(static_cast<int>(t.clock.ticks() - start), waited);
 }
 
@@ -73,19 +73,19 @@ void TestMotion::zeroPauseStillHandlesEvents() {
     TestProgram t;
     bool handled = false;
     QMetaObject::invokeMethod(
-        &t->fmMain, [&handled] { handled = true; }, Qt::QueuedConnection);
+        &t.fmMain(), [&handled] { handled = true; }, Qt::QueuedConnection);
     const auto start = t.clock.ticks();
-    t->motion.Pause(0);
+    t.motion().Pause(0);
     QVERIFY(handled);
     QCOMPARE(t.clock.ticks(), start);
 }
 
 void TestMotion::pauseStandsStillWhileInactive() {
     TestProgram t;
-    t->loop.setApplicationActiveOverride(false);
-    t.clock.schedule(700, [&t] { t->loop.setApplicationActiveOverride(true); });
+    t.loop().setApplicationActiveOverride(false);
+    t.clock.schedule(700, [&t] { t.loop().setApplicationActiveOverride(true); });
     const auto start = t.clock.ticks();
-    t->motion.Pause(0);
+    t.motion().Pause(0);
     QVERIFY(t.clock.ticks() - start >= 700);
     // The scene kept living meanwhile.
     QVERIFY(t.clock.ticks() - start < 800);
@@ -93,22 +93,22 @@ void TestMotion::pauseStandsStillWhileInactive() {
 
 void TestMotion::pauseEndsQuietlyWhenClosing() {
     TestProgram t;
-    t.clock.schedule(30, [&t] { t->fmMain.close(); });
+    t.clock.schedule(30, [&t] { t.fmMain().close(); });
     bool aborted = false;
     try {
-        t->hook.TravelHook(crane::tdRight, 13 + 500, 88);
+        t.hook().TravelHook(crane::tdRight, 13 + 500, 88);
     } catch (const platform::SilentAbort&) {
         aborted = true;
     }
     QVERIFY(aborted);
-    QCOMPARE(t->state.BusyDepth, 0);
+    QCOMPARE(t.state().BusyDepth, 0);
 }
 
 void TestMotion::wrappedCounterEndsThePause() {
     TestProgram t;
     t.clock.setTicks(0x7FFFFFF0U); // the signed counter turns negative in 16 ms
     const auto start = t.clock.ticks();
-    t->motion.Pause(1000);
+    t.motion().Pause(1000);
     QVERIFY(t.clock.ticks() - start < 500);
 }
 
@@ -129,23 +129,23 @@ void TestMotion::frameIndexCountsAroundTheEnds() {
     QFETCH(int, code);
     QFETCH(int, index);
     TestProgram t;
-    auto& hook = t->fmMain.scene.ImgHook; // seven frames
+    auto& hook = t.fmMain().scene.ImgHook; // seven frames
     hook.setCurrentFrame(current);
     QCOMPARE(controls::FrameIndex(hook, code), index);
 }
 
 void TestMotion::playToFrameStepsWithEachDelay() {
     TestProgram t;
-    t->fmParams->setSpeed(0);
-    auto& hook = t->fmMain.scene.ImgHook;
+    t.fmParams().setSpeed(0);
+    auto& hook = t.fmMain().scene.ImgHook;
     hook.setCurrentFrame(5);
     const int waits = t.clock.waitCount();
-    t->motion.PlayToFrame(hook, 5, crane::pdToward);
+    t.motion().PlayToFrame(hook, 5, crane::pdToward);
     QCOMPARE(t.clock.waitCount(), waits);
 
     FrameLog log(t, hook);
     const int start = static_cast<int>(t.clock.ticks());
-    t->motion.PlayToFrame(hook, 2, crane::pdToward);
+    t.motion().PlayToFrame(hook, 2, crane::pdToward);
     log.timer.setEnabled(false);
     QCOMPARE(hook.currentFrame(), 2);
     // Notes are taken each millisecond, so each frame is seen one in.
@@ -155,7 +155,7 @@ void TestMotion::playToFrameStepsWithEachDelay() {
 
     // Forward play wraps past the end.
     hook.setCurrentFrame(5);
-    t->motion.PlayToFrame(hook, 1, crane::pdForward);
+    t.motion().PlayToFrame(hook, 1, crane::pdForward);
     QCOMPARE(hook.currentFrame(), 1);
 }
 
@@ -174,12 +174,12 @@ void TestMotion::hookTravelsInPacedStepsAndSnaps() {
     QFETCH(QPoint, target);
     QFETCH(int, pauses);
     TestProgram t;
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     int busyDuring = 0;
-    t.clock.schedule(1, [&] { busyDuring = t->state.BusyDepth; });
+    t.clock.schedule(1, [&] { busyDuring = t.state().BusyDepth; });
     const int waits = t.clock.waitCount();
     const auto start = t.clock.ticks();
-    t->hook.TravelHook(direction, target.x(), target.y());
+    t.hook().TravelHook(direction, target.x(), target.y());
     // Each paced step waits 50 ms, halved at the starting speed.
     QCOMPARE(static_cast<int>(t.clock.ticks() - start), pauses * 25);
     if (pauses == 0) {
@@ -188,7 +188,7 @@ void TestMotion::hookTravelsInPacedStepsAndSnaps() {
     QCOMPARE(scene.ImgHook.geometry().topLeft(), target);
     QCOMPARE(scene.ImgCarriage.left(), target.x() + 14);
     QCOMPARE(scene.ImgCarriage.height(), target.y() - 28);
-    QCOMPARE(t->state.BusyDepth, 0);
+    QCOMPARE(t.state().BusyDepth, 0);
     if (pauses > 0) {
         QCOMPARE(busyDuring, 1);
     }
@@ -196,20 +196,20 @@ void TestMotion::hookTravelsInPacedStepsAndSnaps() {
 
 void TestMotion::gripPlaysOnlyWhenItChanges() {
     TestProgram t;
-    auto& hook = t->fmMain.scene.ImgHook;
-    t->fmParams->setSpeed(0);
+    auto& hook = t.fmMain().scene.ImgHook;
+    t.fmParams().setSpeed(0);
     const auto start = t.clock.ticks();
-    t->hook.AnimateGrip(true);
-    QVERIFY(t->hook.Gripping());
+    t.hook().AnimateGrip(true);
+    QVERIFY(t.hook().Gripping());
     QCOMPARE(hook.currentFrame(), 6);
     QCOMPARE(static_cast<int>(t.clock.ticks() - start), 120);
 
     const int waits = t.clock.waitCount();
-    t->hook.AnimateGrip(true);
+    t.hook().AnimateGrip(true);
     QCOMPARE(t.clock.waitCount(), waits);
-    QCOMPARE(t->state.BusyDepth, 0);
+    QCOMPARE(t.state().BusyDepth, 0);
 
-    t->hook.SetGrip(false);
+    t.hook().SetGrip(false);
     QCOMPARE(hook.currentFrame(), 0);
     QCOMPARE(t.clock.waitCount(), waits);
 }

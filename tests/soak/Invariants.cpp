@@ -1,12 +1,12 @@
 #include "Invariants.h"
 
-#include "app/wiring/Program.h"
 #include "crane/Hook.h"
 #include "harbour/TBrick.h"
 #include "model/Columns.h"
 #include "model/Commands.h"
 #include "script/ScriptList.h"
 #include "script/TfmScript.h"
+#include "support/TestProgram.h"
 
 #include <set>
 #include <stdexcept>
@@ -15,12 +15,12 @@ namespace {
 
 // Every crate of the world has its one picture on the main window, and every crate picture
 // there is a crate's.
-void checkBricks(app::Program& p, QStringList& broken) {
-    const model::World& w = p.world;
+void checkBricks(TestProgram& p, QStringList& broken) {
+    const model::World& w = p.world();
     std::set<const harbour::TBrick*> pictures;
     const auto pictured = [&](const model::Crate& crate, const QString& where) {
         try {
-            pictures.insert(&p.harbour.picture(crate.id));
+            pictures.insert(&p.harbour().picture(crate.id));
         } catch (const std::out_of_range&) {
             broken << QStringLiteral("the crate of weight %1 %2 has no picture")
                           .arg(crate.weight)
@@ -38,14 +38,14 @@ void checkBricks(app::Program& p, QStringList& broken) {
     for (const model::Crate& crate : w.LostBricks()) {
         pictured(crate, QStringLiteral("lost at sea"));
     }
-    if (p.harbour.pictureCount() != static_cast<int>(pictures.size())) {
+    if (p.harbour().pictureCount() != static_cast<int>(pictures.size())) {
         broken << QStringLiteral("the harbour keeps %1 crate pictures for %2 crates")
-                      .arg(p.harbour.pictureCount())
+                      .arg(p.harbour().pictureCount())
                       .arg(pictures.size());
     }
 
     std::set<const harbour::TBrick*> onScene;
-    for (const platform::GraphicControl* control : p.fmMain.stackingOrder()) {
+    for (const platform::GraphicControl* control : p.fmMain().stackingOrder()) {
         if (const auto* brick = dynamic_cast<const harbour::TBrick*>(control)) {
             onScene.insert(brick);
         }
@@ -58,8 +58,8 @@ void checkBricks(app::Program& p, QStringList& broken) {
     }
 }
 
-void checkScript(app::Program& p, QStringList& broken) {
-    const auto& entries = p.fmScript->store().entries();
+void checkScript(TestProgram& p, QStringList& broken) {
+    const auto& entries = p.fmScript().store().entries();
     const int count = static_cast<int>(entries.size());
     if (count < 3) {
         broken << QStringLiteral("the script has %1 lines, fewer than its three fixed ones")
@@ -86,7 +86,7 @@ void checkScript(app::Program& p, QStringList& broken) {
             }
         }
     }
-    const script::ScriptList& list = *p.fmScript->lbScript;
+    const script::ScriptList& list = *p.fmScript().lbScript;
     if (list.count() != count) {
         broken << QStringLiteral("the script list shows %1 lines for %2 in the store")
                       .arg(list.count())
@@ -100,27 +100,27 @@ void checkScript(app::Program& p, QStringList& broken) {
 }
 
 // Nothing that an action shows or switches off only for its own duration is left behind.
-void checkNothingLeftOver(app::Program& p, QStringList& broken) {
-    if (p.state.BusyDepth > 0) {
-        broken << QStringLiteral("BusyDepth is %1 with nothing under way").arg(p.state.BusyDepth);
+void checkNothingLeftOver(TestProgram& p, QStringList& broken) {
+    if (p.state().BusyDepth > 0) {
+        broken << QStringLiteral("BusyDepth is %1 with nothing under way").arg(p.state().BusyDepth);
     }
-    if (!p.loop.hints().isOn()) {
+    if (!p.loop().hints().isOn()) {
         broken << QStringLiteral("the hints are still off with nothing under way");
     }
     // A closing program leaves a run where it was cut off.
-    if (p.loop.isTerminating()) {
+    if (p.loop().isTerminating()) {
         return;
     }
-    if (p.state.Running) {
+    if (p.state().Running) {
         broken << QStringLiteral("a script run is still marked as running with nothing under way");
     }
-    if (!p.fmScript->isEnabled()) {
+    if (!p.fmScript().isEnabled()) {
         broken << QStringLiteral("the script window is still disabled with no run under way");
     }
-    if (p.fmMain.scene.ImgSplash.isVisible()) {
+    if (p.fmMain().scene.ImgSplash.isVisible()) {
         broken << QStringLiteral("the splash is still shown with nothing under way");
     }
-    if (p.fmMain.scene.ImgBrick.isVisible()) {
+    if (p.fmMain().scene.ImgBrick.isVisible()) {
         broken << QStringLiteral("the floating crate is still shown with nothing under way");
     }
 }
@@ -139,10 +139,10 @@ int shipFrameFor(int tilt) {
     return tilt == 0 ? 0 : (tilt < 0 ? -tilt : tilt + 2);
 }
 
-void checkHook(app::Program& p, QStringList& broken) {
-    const model::World& h = p.world;
-    const controls::Scene& scene = p.fmMain.scene;
-    const auto& places = p.fmMain.places;
+void checkHook(TestProgram& p, QStringList& broken) {
+    const model::World& h = p.world();
+    const controls::Scene& scene = p.fmMain().scene;
+    const auto& places = p.fmMain().places;
     const auto& hook = scene.ImgHook;
     const int left = (h.CranePos() - 1) * harbour::Harbour::kColumnPitch + places.HookOriginLeft;
     if (hook.left() != left) {
@@ -159,11 +159,11 @@ void checkHook(app::Program& p, QStringList& broken) {
     if (h.HookLowered() && hook.top() <= places.HookOriginTop) {
         broken << QStringLiteral("the lowered hook is drawn raised, at y %1").arg(hook.top());
     }
-    const int frame = p.hook.Gripping() ? hook.frameCount() - 1 : 0;
+    const int frame = p.hook().Gripping() ? hook.frameCount() - 1 : 0;
     if (hook.currentFrame() != frame) {
         broken << QStringLiteral("the hook shows frame %1, but Gripping %2 asks for frame %3")
                       .arg(hook.currentFrame())
-                      .arg(p.hook.Gripping())
+                      .arg(p.hook().Gripping())
                       .arg(frame);
     }
     const auto& carriage = scene.ImgCarriage;
@@ -173,7 +173,7 @@ void checkHook(app::Program& p, QStringList& broken) {
     }
     // A crate taken by the lowered hook stays where it stood until the hook moves: a ship
     // that settled under a crate let go just before may have carried it a little lower.
-    const harbour::TBrick* carried = p.harbour.carriedPicture();
+    const harbour::TBrick* carried = p.harbour().carriedPicture();
     if (carried != nullptr && !h.HookLowered()) {
         const QPoint place =
             hook.geometry().topLeft() + QPoint(crane::Hook::kCarryX, crane::Hook::kCarryY);
@@ -186,13 +186,13 @@ void checkHook(app::Program& p, QStringList& broken) {
     }
 }
 
-void checkCrates(app::Program& p, QStringList& broken) {
-    const harbour::Harbour& h = p.harbour;
-    const model::World& w = p.world;
-    const controls::Scene& scene = p.fmMain.scene;
+void checkCrates(TestProgram& p, QStringList& broken) {
+    const harbour::Harbour& h = p.harbour();
+    const model::World& w = p.world();
+    const controls::Scene& scene = p.fmMain().scene;
     const int waterline = scene.ImgWaves.top() + 20;
     // Crates in the holds sail with the ship; at the berth the shift is nothing.
-    const int shipShift = scene.ImgBoat.left() - p.fmMain.places.BoatOriginLeft;
+    const int shipShift = scene.ImgBoat.left() - p.fmMain().places.BoatOriginLeft;
     for (int c = 1; c <= model::kColumnCount; ++c) {
         const auto& crates = w.column(c).Bricks;
         for (int slot = 0; slot < static_cast<int>(crates.size()); ++slot) {
@@ -231,10 +231,10 @@ void checkCrates(app::Program& p, QStringList& broken) {
     }
 }
 
-void checkShip(app::Program& p, QStringList& broken) {
-    const model::World& h = p.world;
-    const controls::Scene& scene = p.fmMain.scene;
-    const auto& places = p.fmMain.places;
+void checkShip(TestProgram& p, QStringList& broken) {
+    const model::World& h = p.world();
+    const controls::Scene& scene = p.fmMain().scene;
+    const auto& places = p.fmMain().places;
     const auto& boat = scene.ImgBoat;
     if (!boat.isVisible() || !scene.ImgTube.isVisible() || !scene.ImgWaves.isVisible()) {
         broken << QStringLiteral("the ship, its funnel or its waterline is hidden");
@@ -250,7 +250,7 @@ void checkShip(app::Program& p, QStringList& broken) {
         broken << QStringLiteral("the funnel or the waterline has parted from the ship");
     }
     const bool sunk = std::abs(h.Tilt()) == 2;
-    if (p.state.InPort) {
+    if (p.state().InPort) {
         // A crate just taken out of a hold weighs on the ship until the hook rises; one
         // lowered to be let go there does not yet.
         const int aboard = h.CountBricks(5, 11);
@@ -269,7 +269,7 @@ void checkShip(app::Program& p, QStringList& broken) {
             broken << QStringLiteral("the capsized ship is drawn afloat at %1")
                           .arg(at(boat.geometry().topLeft()));
         }
-    } else if (boat.left() < p.fmMain.width()) {
+    } else if (boat.left() < p.fmMain().width()) {
         broken << QStringLiteral("the ship has sailed, but is drawn at %1 with Tilt %2")
                       .arg(at(boat.geometry().topLeft()))
                       .arg(h.Tilt());
@@ -277,14 +277,14 @@ void checkShip(app::Program& p, QStringList& broken) {
 }
 
 // The bollard and the ring: blinking, cast off, lit only under the pointer, or at rest.
-void checkLights(app::Program& p, QStringList& broken) {
-    const model::World& h = p.world;
-    const controls::Scene& scene = p.fmMain.scene;
-    const bool snubberBlinks = p.fmMain.SnubberBlinkTimer.isEnabled();
-    const bool ringBlinks = p.fmMain.RingBlinkTimer.isEnabled();
-    const platform::GraphicControl* under = p.fmMain.hoveredControl();
+void checkLights(TestProgram& p, QStringList& broken) {
+    const model::World& h = p.world();
+    const controls::Scene& scene = p.fmMain().scene;
+    const bool snubberBlinks = p.fmMain().SnubberBlinkTimer.isEnabled();
+    const bool ringBlinks = p.fmMain().RingBlinkTimer.isEnabled();
+    const platform::GraphicControl* under = p.fmMain().hoveredControl();
     const int bollard = scene.ImgSnubber.currentFrame();
-    if (!p.state.InPort) {
+    if (!p.state().InPort) {
         if (bollard != 2 || scene.ImgSnubber.isEnabled() || snubberBlinks) {
             broken << QStringLiteral("after the voyage the bollard shows frame %1, %2, %3")
                           .arg(bollard)
@@ -307,26 +307,27 @@ void checkLights(app::Program& p, QStringList& broken) {
     if (ring != 0 && ring != 1) {
         broken << QStringLiteral("the ring shows frame %1").arg(ring);
     }
-    if (ringBlinks && (p.state.InPort || std::abs(h.Tilt()) == 2)) {
+    if (ringBlinks && (p.state().InPort || std::abs(h.Tilt()) == 2)) {
         broken << QStringLiteral("the ring blinks with no departed ship");
     }
-    if (!ringBlinks && ring == 1 && (under != &scene.ImgRing || !p.state.InPort || snubberBlinks)) {
+    if (!ringBlinks && ring == 1 &&
+        (under != &scene.ImgRing || !p.state().InPort || snubberBlinks)) {
         broken << QStringLiteral(
             "the ring is lit without blinking and without the pointer lighting it");
     }
 }
 
 // The control panel as the game state enables it, with no run under way.
-void checkControlPanel(app::Program& p, QStringList& broken) {
-    const controls::Scene& s = p.fmMain.scene;
-    const bool commands = p.state.InPort;
+void checkControlPanel(TestProgram& p, QStringList& broken) {
+    const controls::Scene& s = p.fmMain().scene;
+    const bool commands = p.state().InPort;
     const auto expect = [&](const platform::GraphicControl& button, const char* name,
                             bool enabled) {
         if (button.isEnabled() != enabled) {
             broken << QStringLiteral("%1 is %2 with the ship %3 and no run")
                           .arg(QLatin1String(name))
                           .arg(button.isEnabled() ? "enabled" : "disabled")
-                          .arg(p.state.InPort ? "in port" : "gone");
+                          .arg(p.state().InPort ? "in port" : "gone");
         }
     };
     expect(s.btCmdDown, "btCmdDown", commands);
@@ -344,10 +345,10 @@ void checkControlPanel(app::Program& p, QStringList& broken) {
     expect(s.btParams, "btParams", true);
     expect(s.btRestart, "btRestart", true);
     // "Почати з початку" is bold exactly when a crate of the task is lost.
-    if (const bool lost = !p.world.LostBricks().empty(); s.btRestart.font().bold() != lost) {
+    if (const bool lost = !p.world().LostBricks().empty(); s.btRestart.font().bold() != lost) {
         broken << QStringLiteral("the restart button is %1 with %2 crate(s) lost")
                       .arg(s.btRestart.font().bold() ? "bold" : "plain")
-                      .arg(p.world.LostBricks().size());
+                      .arg(p.world().LostBricks().size());
     }
     if (s.btExecScript.caption() != QStringLiteral("Виконати програму")) {
         broken << QStringLiteral("with no run the Execute button reads \"%1\"")
@@ -357,8 +358,8 @@ void checkControlPanel(app::Program& p, QStringList& broken) {
 
 // After every input that has come back to the top: what the pupil sees is what the model
 // says, and no request is left parked for a later command.
-void checkPicture(app::Program& p, QStringList& broken) {
-    if (p.state.AbortRequested) {
+void checkPicture(TestProgram& p, QStringList& broken) {
+    if (p.state().AbortRequested) {
         broken << QStringLiteral("a restart or new task is still pending with nothing under way");
     }
     checkHook(p, broken);
@@ -370,12 +371,12 @@ void checkPicture(app::Program& p, QStringList& broken) {
 
 } // namespace
 
-QStringList brokenInvariants(app::Program& p, Moment moment) {
+QStringList brokenInvariants(TestProgram& p, Moment moment) {
     QStringList broken;
-    if (p.state.BusyDepth < 0) {
-        broken << QStringLiteral("BusyDepth is negative: %1").arg(p.state.BusyDepth);
+    if (p.state().BusyDepth < 0) {
+        broken << QStringLiteral("BusyDepth is negative: %1").arg(p.state().BusyDepth);
     }
-    if (p.loop.isTerminating()) {
+    if (p.loop().isTerminating()) {
         // A closing program drops its actions where they stand; only what the guards put
         // back on the way out is still owed.
         if (moment == Moment::AtTop) {
@@ -387,7 +388,7 @@ QStringList brokenInvariants(app::Program& p, Moment moment) {
     checkScript(p, broken);
     if (moment == Moment::AtTop) {
         checkNothingLeftOver(p, broken);
-        if (!p.state.Running) {
+        if (!p.state().Running) {
             checkPicture(p, broken);
         }
     }

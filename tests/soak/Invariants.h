@@ -2,9 +2,7 @@
 
 #include <QStringList>
 
-namespace app {
-class Program;
-}
+class TestProgram;
 
 // Where the soak stands when it looks at the program: in the middle of an action, its
 // input delivered from inside a wait, or back at the top with nothing under way.
@@ -12,4 +10,4 @@ enum class Moment { InsideAction, AtTop };
 
 // The rules the program keeps after every input, one line for each rule that is broken;
 // empty when all hold.
-QStringList brokenInvariants(app::Program& program, Moment moment);
+QStringList brokenInvariants(TestProgram& program, Moment moment);

@@ -287,16 +287,16 @@ Monkey::Monkey(Options options)
 
 Monkey::~Monkey() = default;
 
-app::Program& Monkey::program() {
-    return **t_;
+TestProgram& Monkey::program() {
+    return *t_;
 }
 
 QWindow* Monkey::window() {
-    return program().fmMain.windowHandle();
+    return program().fmMain().windowHandle();
 }
 
 QRect Monkey::rectOf(const QWidget* widget) {
-    return {widget->mapTo(&program().fmMain, QPoint(0, 0)), widget->size()};
+    return {widget->mapTo(&program().fmMain(), QPoint(0, 0)), widget->size()};
 }
 
 QPoint Monkey::within(const QRect& rect, double fx, double fy) {
@@ -311,7 +311,7 @@ QPoint Monkey::within(const QRect& rect, double fx, double fy) {
 QPoint Monkey::on(const platform::GraphicControl& control, double fx, double fy) {
     const QRect area = control.geometry();
     const QPoint first = within(area, fx, fy);
-    const auto& host = program().fmMain;
+    const auto& host = program().fmMain();
     if (host.controlAt(first) == &control) {
         return first;
     }
@@ -327,10 +327,10 @@ QPoint Monkey::on(const platform::GraphicControl& control, double fx, double fy)
 }
 
 QString Monkey::nameAt(QPoint at) {
-    app::Program& p = program();
-    const script::TfmScript& s = *p.fmScript;
-    settings::TfmParams& params = *p.fmParams;
-    for (const QWidget* w = p.fmMain.childAt(at); w != nullptr && w != &p.fmMain;
+    TestProgram& p = program();
+    const script::TfmScript& s = p.fmScript();
+    settings::TfmParams& params = p.fmParams();
+    for (const QWidget* w = p.fmMain().childAt(at); w != nullptr && w != &p.fmMain();
          w = w->parentWidget()) {
         const std::array<std::pair<const QWidget*, const char*>, 13> known{{
             {s.lbScript, "the script list"},
@@ -343,8 +343,8 @@ QString Monkey::nameAt(QPoint at) {
             {params.seMaxWeight(), "seMaxWeight"},
             {params.tbSpeed(), "tbSpeed"},
             {&params, "the parameters panel"},
-            {p.fmMain.scene.btClose, "btClose"},
-            {p.fmMain.scene.btSound, "btSound"},
+            {p.fmMain().scene.btClose, "btClose"},
+            {p.fmMain().scene.btSound, "btSound"},
             {nullptr, ""},
         }};
         for (const auto& [widget, name] : known) {
@@ -353,14 +353,14 @@ QString Monkey::nameAt(QPoint at) {
             }
         }
     }
-    const platform::GraphicControl* control = p.fmMain.controlAt(at);
+    const platform::GraphicControl* control = p.fmMain().controlAt(at);
     if (control == nullptr) {
         return QStringLiteral("nothing");
     }
     if (dynamic_cast<const harbour::TBrick*>(control) != nullptr) {
         return QStringLiteral("a crate");
     }
-    for (const auto& element : sceneElements(p.fmMain.scene)) {
+    for (const auto& element : sceneElements(p.fmMain().scene)) {
         if (element.control == control) {
             return QString::fromLatin1(element.name);
         }
@@ -400,16 +400,16 @@ void Monkey::click(QPoint at, Qt::MouseButton button, bool twice, const QString&
             .arg(nameAt(at)));
     // A click on the shown parameters panel is the panel's: it never closes it. Checked for
     // clicks from the top, which reach the program at once.
-    app::Program& p = program();
-    const bool onPanel = depth_ == 1 && button == Qt::LeftButton && p.fmParams->isVisible() &&
-                         rectOf(p.fmParams).contains(at);
+    TestProgram& p = program();
+    const bool onPanel = depth_ == 1 && button == Qt::LeftButton && p.fmParams().isVisible() &&
+                         rectOf(&p.fmParams()).contains(at);
     const QString target = onPanel ? nameAt(at) : QString();
     if (twice) {
         QTest::mouseDClick(window(), button, {}, at);
     } else {
         QTest::mouseClick(window(), button, {}, at);
     }
-    if (onPanel && !failed_ && !p.loop.isTerminating() && !p.fmParams->isVisible()) {
+    if (onPanel && !failed_ && !p.loop().isTerminating() && !p.fmParams().isVisible()) {
         fail({QStringLiteral(
                   "a left click at (%1,%2) on %3 inside the shown parameters panel closed it")
                   .arg(at.x())
@@ -438,7 +438,7 @@ void Monkey::drag(QPoint from, QPoint to) {
             .arg(nameAt(to)));
     QTest::mousePress(window(), Qt::LeftButton, {}, from);
     // The press may have closed the program, whose window then takes no more input.
-    if (!program().loop.isTerminating()) {
+    if (!program().loop().isTerminating()) {
         QTest::mouseMove(window(), to);
     }
     QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
@@ -447,7 +447,7 @@ void Monkey::drag(QPoint from, QPoint to) {
 void Monkey::key(int key, Qt::KeyboardModifiers modifiers, const QString& why) {
     const QWidget* focus = QApplication::focusWidget();
     QString target = QStringLiteral("the main window");
-    if (focus != nullptr && focus != &program().fmMain) {
+    if (focus != nullptr && focus != &program().fmMain()) {
         target = nameAt(rectOf(focus).center());
     }
     log(QStringLiteral("%1key %2%3 to %4")
@@ -455,10 +455,10 @@ void Monkey::key(int key, Qt::KeyboardModifiers modifiers, const QString& why) {
             .arg(modifierNames(modifiers))
             .arg(keyName(key))
             .arg(target));
-    const bool panelShown = program().fmParams->isVisible();
+    const bool panelShown = program().fmParams().isVisible();
     QTest::keyClick(window(), static_cast<Qt::Key>(key), modifiers);
     if (key == Qt::Key_Escape && modifiers == Qt::NoModifier && panelShown && !failed_ &&
-        program().loop.isTerminating()) {
+        program().loop().isTerminating()) {
         fail({QStringLiteral("Esc with the parameters panel shown closed the game")},
              Moment::InsideAction);
     }
@@ -470,11 +470,11 @@ void Monkey::wheel(QPoint at, int delta) {
             .arg(at.x())
             .arg(at.y())
             .arg(nameAt(at)));
-    QWidget* target = program().fmMain.childAt(at);
+    QWidget* target = program().fmMain().childAt(at);
     if (target == nullptr) {
-        target = &program().fmMain;
+        target = &program().fmMain();
     }
-    const QPointF local = target->mapFrom(&program().fmMain, QPointF(at));
+    const QPointF local = target->mapFrom(&program().fmMain(), QPointF(at));
     QWheelEvent event(local, target->mapToGlobal(local), {}, {0, delta}, Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&event);
@@ -484,12 +484,12 @@ void Monkey::wheel(QPoint at, int delta) {
 
 // The parameters panel shown, as the pupil opens it with its button; whether it is.
 bool Monkey::openParameters(const Event& e) {
-    app::Program& p = program();
-    if (!p.fmParams->isVisible() && !p.loop.isTerminating()) {
-        click(on(p.fmMain.scene.btParams, e.gx, e.gy), Qt::LeftButton, false,
+    TestProgram& p = program();
+    if (!p.fmParams().isVisible() && !p.loop().isTerminating()) {
+        click(on(p.fmMain().scene.btParams, e.gx, e.gy), Qt::LeftButton, false,
               QStringLiteral("open the parameters"));
     }
-    return p.fmParams->isVisible() && !p.loop.isTerminating();
+    return p.fmParams().isVisible() && !p.loop().isTerminating();
 }
 
 // ---- The stream ----------------------------------------------------------------------------
@@ -576,7 +576,7 @@ void Monkey::arm() {
 
 // One input, from the top or from inside a wait of the program.
 void Monkey::fire() {
-    if (failed_ || program().loop.isTerminating()) {
+    if (failed_ || program().loop().isTerminating()) {
         return; // a closing program's waits end by themselves
     }
     const bool streamOver = outcome_.events >= options_.events;
@@ -603,9 +603,9 @@ void Monkey::fire() {
     ++depth_;
     outcome_.deepest = std::max(outcome_.deepest, depth_ - 1);
     if (settling) {
-        app::Program& p = program();
-        if (p.state.Running && p.fmMain.scene.btExecScript.isEnabled()) {
-            click(p.fmMain.scene.btExecScript.geometry().center(), Qt::LeftButton, false,
+        TestProgram& p = program();
+        if (p.state().Running && p.fmMain().scene.btExecScript.isEnabled()) {
+            click(p.fmMain().scene.btExecScript.geometry().center(), Qt::LeftButton, false,
                   QStringLiteral("settle: stop the run"));
         } else {
             click(kSky, Qt::RightButton, false, QStringLiteral("settle"));
@@ -618,8 +618,8 @@ void Monkey::fire() {
 }
 
 void Monkey::deliver(const Event& e) {
-    app::Program& p = program();
-    controls::Scene& scene = p.fmMain.scene;
+    TestProgram& p = program();
+    controls::Scene& scene = p.fmMain().scene;
     const QRect whole(QPoint(0, 0), app::TfmMain::kClientSize);
 
     switch (e.kind) {
@@ -659,21 +659,21 @@ void Monkey::deliver(const Event& e) {
         break;
     }
     case Kind::ScriptList:
-        click(within(rectOf(p.fmScript->sbScript), e.fx, e.fy),
+        click(within(rectOf(p.fmScript().sbScript), e.fx, e.fy),
               e.button == Qt::MiddleButton ? Qt::LeftButton : e.button, e.twice);
         break;
     case Kind::ScriptButton: {
         const int which = e.pick % 20;
         const QWidget* button =
-            which < 9 ? p.fmScript->btDelete
-                      : (which < 16 ? p.fmScript->btClear : p.fmScript->btCloseScript);
+            which < 9 ? p.fmScript().btDelete
+                      : (which < 16 ? p.fmScript().btClear : p.fmScript().btCloseScript);
         click(within(rectOf(button), e.fx, e.fy), Qt::LeftButton, e.twice && e.pick % 3 == 0);
         break;
     }
     case Kind::ParamsField: {
         openParameters(e);
-        const QWidget* field = e.pick % 2 == 0 ? static_cast<QWidget*>(p.fmParams->seBrickCount())
-                                               : p.fmParams->seMaxWeight();
+        const QWidget* field = e.pick % 2 == 0 ? static_cast<QWidget*>(p.fmParams().seBrickCount())
+                                               : p.fmParams().seMaxWeight();
         click(within(rectOf(field), e.fx, e.fy), Qt::LeftButton, e.twice);
         break;
     }
@@ -681,13 +681,13 @@ void Monkey::deliver(const Event& e) {
         if (!openParameters(e)) {
             break;
         }
-        const QWidget* field = e.pick % 2 == 0 ? static_cast<QWidget*>(p.fmParams->seBrickCount())
-                                               : p.fmParams->seMaxWeight();
+        const QWidget* field = e.pick % 2 == 0 ? static_cast<QWidget*>(p.fmParams().seBrickCount())
+                                               : p.fmParams().seMaxWeight();
         // Into the text, clear of the arrows on the right.
         click(within(rectOf(field), 0.1 + 0.4 * e.fx, e.fy), Qt::LeftButton, false,
               QStringLiteral("type into it"));
         for (const int k : e.keys) {
-            if (p.loop.isTerminating()) {
+            if (p.loop().isTerminating()) {
                 break;
             }
             key(k, {}, QStringLiteral("typing"));
@@ -696,15 +696,15 @@ void Monkey::deliver(const Event& e) {
     }
     case Kind::SpeedBar:
         openParameters(e);
-        click(within(rectOf(p.fmParams->tbSpeed()), e.fx, e.fy), Qt::LeftButton, e.twice);
+        click(within(rectOf(p.fmParams().tbSpeed()), e.fx, e.fy), Qt::LeftButton, e.twice);
         break;
     case Kind::Wheel: {
         if (const int place = e.pick % 5; place >= 1 && place <= 3) {
             openParameters(e);
         }
         const std::array<QRect, 5> places{
-            rectOf(p.fmScript->sbScript), rectOf(p.fmParams->seBrickCount()),
-            rectOf(p.fmParams->seMaxWeight()), rectOf(p.fmParams->tbSpeed()), whole};
+            rectOf(p.fmScript().sbScript), rectOf(p.fmParams().seBrickCount()),
+            rectOf(p.fmParams().seMaxWeight()), rectOf(p.fmParams().tbSpeed()), whole};
         wheel(within(places.at(static_cast<std::size_t>(e.pick) % places.size()), e.fx, e.fy),
               e.twice ? -120 : 120);
         break;
@@ -770,8 +770,8 @@ void Monkey::deliver(const Event& e) {
     case Kind::PanelEscape:
         if (openParameters(e)) {
             // Often with a line of the notepad clicked first, so that its list has the keys.
-            if (p.fmScript->isVisible() && e.pick % 2 == 0) {
-                const QRect list = rectOf(p.fmScript->lbScript);
+            if (p.fmScript().isVisible() && e.pick % 2 == 0) {
+                const QRect list = rectOf(p.fmScript().lbScript);
                 click(within(list, e.gx, 0.05 + 0.2 * e.gy), Qt::LeftButton, false,
                       QStringLiteral("a line of the notepad"));
             }
@@ -787,7 +787,7 @@ void Monkey::later(std::uint32_t ms, std::function<void()> part) {
     TestProgram* now = t_.get();
     t_->clock.schedule(ms, [this, now, part = std::move(part)] {
         // A program closed meanwhile took the hand's input with it.
-        if (failed_ || t_.get() != now || program().loop.isTerminating()) {
+        if (failed_ || t_.get() != now || program().loop().isTerminating()) {
             return;
         }
         ++depth_;
@@ -804,9 +804,9 @@ void Monkey::press(QPoint at, Qt::MouseButton button, int delayMs) {
             .arg(at.y())
             .arg(nameAt(at)));
     heldButton_ = button;
-    app::Program& p = program();
-    stopPressed_ = button == Qt::LeftButton && p.state.Running &&
-                   p.fmMain.controlAt(at) == &p.fmMain.scene.btExecScript;
+    TestProgram& p = program();
+    stopPressed_ = button == Qt::LeftButton && p.state().Running &&
+                   p.fmMain().controlAt(at) == &p.fmMain().scene.btExecScript;
     QTest::mousePress(window(), button, {}, at, delayMs);
 }
 
@@ -818,7 +818,7 @@ void Monkey::release(QPoint at, Qt::MouseButton button) {
             .arg(nameAt(at)));
     heldButton_.reset();
     // However long it was held, a press that stopped the run never runs the program again.
-    const bool wasRunning = program().state.Running;
+    const bool wasRunning = program().state().Running;
     releasingStop_ = stopPressed_ && !wasRunning;
     stopPressed_ = false;
     QTest::mouseRelease(window(), button, {}, at);
@@ -832,7 +832,7 @@ void Monkey::deliverHold(const Event& e) {
         move(within(QRect(QPoint(0, 0), app::TfmMain::kClientSize), e.fx, e.fy));
         return;
     }
-    controls::Scene& scene = program().fmMain.scene;
+    controls::Scene& scene = program().fmMain().scene;
     const std::array<const platform::GraphicControl*, 9> targets{
         &scene.btExecScript, &scene.btCmdDown,   &scene.btCmdRight,
         &scene.btRestart,    &scene.ImgSnubber,  &scene.ImgRing,
@@ -860,7 +860,7 @@ void Monkey::deliverSlowDouble(const Event& e) {
         move(within(QRect(QPoint(0, 0), app::TfmMain::kClientSize), e.fx, e.fy));
         return;
     }
-    controls::Scene& scene = program().fmMain.scene;
+    controls::Scene& scene = program().fmMain().scene;
     const std::array<const platform::GraphicControl*, 6> targets{
         &scene.btCmdDown,  &scene.btCmdUp, &scene.btRestart,
         &scene.ImgSnubber, &scene.ImgRing, &scene.btParams,
@@ -914,10 +914,10 @@ void Monkey::deliverHeldKey(const Event& e) {
 }
 
 void Monkey::deliverFileDoor(const Event& e) {
-    const app::Program& p = program();
+    TestProgram& p = program();
     if (e.pick % 2 == 0) {
         const QWidget* button =
-            e.pick % 4 == 0 ? p.fmScript->btSaveScript : p.fmScript->btOpenScript;
+            e.pick % 4 == 0 ? p.fmScript().btSaveScript : p.fmScript().btOpenScript;
         if (button->isVisible() && !heldButton_) {
             // Pressed, and let go a moment later on the same spot.
             const QPoint at = within(rectOf(button), 0.3 + 0.4 * e.fx, 0.3 + 0.4 * e.fy);
@@ -949,8 +949,8 @@ void Monkey::deliverFileDoor(const Event& e) {
 
 void Monkey::dialogShown() {
     ++outcome_.dialogs;
-    const app::Program& p = program();
-    if (p.state.BusyDepth > 0 || p.state.Running || p.inputWait.isPending()) {
+    TestProgram& p = program();
+    if (p.state().BusyDepth > 0 || p.state().Running || p.inputWait().isPending()) {
         fail({QStringLiteral("a file dialog opened while an action, a run or a message was "
                              "under way")},
              Moment::InsideAction);
@@ -961,9 +961,9 @@ void Monkey::dialogShown() {
 // now and then reaches for what works at any moment: the bollard, Enter, the run's stop
 // button, the restart button and the ring.
 void Monkey::deliverImpatience(const Event& e) {
-    controls::Scene& scene = program().fmMain.scene;
-    const app::Program& p = program();
-    if (p.state.InPort && p.world.AllLoaded() && e.pick % 4 == 0) {
+    controls::Scene& scene = program().fmMain().scene;
+    TestProgram& p = program();
+    if (p.state().InPort && p.world().AllLoaded() && e.pick % 4 == 0) {
         if (e.pick % 8 == 0) {
             key(Qt::Key_Return, {}, QStringLiteral("impatient, all aboard"));
         } else {
@@ -1002,13 +1002,13 @@ void Monkey::deliverImpatience(const Event& e) {
 // What a pupil who knows the game would do next: take the nearest crate on the quay to the
 // lighter hold, send the ship off when all is aboard, and ask for the next task.
 void Monkey::deliverGuided(const Event& e) {
-    app::Program& p = program();
-    const model::GameState& s = p.state;
-    const model::World& h = p.world;
-    controls::Scene& scene = p.fmMain.scene;
+    TestProgram& p = program();
+    const model::GameState& s = p.state();
+    const model::World& h = p.world();
+    controls::Scene& scene = p.fmMain().scene;
     const QString why = QStringLiteral("guided");
 
-    if (p.fmParams->isVisible()) {
+    if (p.fmParams().isVisible()) {
         click(kSky, Qt::LeftButton, false, QStringLiteral("guided, close the parameters"));
         return;
     }
@@ -1017,7 +1017,7 @@ void Monkey::deliverGuided(const Event& e) {
         return;
     }
     if (!s.InPort) {
-        if (p.fmMain.RingBlinkTimer.isEnabled()) {
+        if (p.fmMain().RingBlinkTimer.isEnabled()) {
             click(on(scene.ImgRing, e.fx, e.fy), Qt::LeftButton, false,
                   QStringLiteral("guided, new task"));
         } else {
@@ -1026,7 +1026,7 @@ void Monkey::deliverGuided(const Event& e) {
         }
         return;
     }
-    if (p.rules.mode() == rules::Mode::Recording) {
+    if (p.rules().mode() == rules::Mode::Recording) {
         click(on(scene.btMode, e.fx, e.fy), Qt::LeftButton, false,
               QStringLiteral("guided, stop recording"));
         return;
@@ -1099,16 +1099,16 @@ void Monkey::deliverGuided(const Event& e) {
         press(scene.btCmdUnhook);
         break;
     case Command::Right:
-        press(p.rules.rightStep() == 1 ? scene.btCmdRight : scene.btDecRStep);
+        press(p.rules().rightStep() == 1 ? scene.btCmdRight : scene.btDecRStep);
         break;
     case Command::Left:
-        press(p.rules.leftStep() == 1 ? scene.btCmdLeft : scene.btDecLStep);
+        press(p.rules().leftStep() == 1 ? scene.btCmdLeft : scene.btDecLStep);
         break;
     }
 }
 
 std::vector<std::pair<int, int>> Monkey::planLoading() {
-    Model m = Model::of(program().world);
+    Model m = Model::of(program().world());
     std::vector<std::pair<int, int>> plan;
     const auto moveTo = [&](int column) {
         if (m.lowered && column != m.pos) {
@@ -1152,12 +1152,12 @@ std::vector<std::pair<int, int>> Monkey::planLoading() {
 // A pupil writing a program: plans the loading from the scene as it stands, records it
 // line by line with the control panel, setting the steps of the moves, and runs it.
 void Monkey::deliverProgramming(const Event& e) {
-    app::Program& p = program();
-    const model::GameState& s = p.state;
-    controls::Scene& scene = p.fmMain.scene;
-    script::TfmScript& window = *p.fmScript;
+    TestProgram& p = program();
+    const model::GameState& s = p.state();
+    controls::Scene& scene = p.fmMain().scene;
+    script::TfmScript& window = p.fmScript();
 
-    if (p.fmParams->isVisible() || s.Running || s.BusyDepth > 0 || !s.InPort) {
+    if (p.fmParams().isVisible() || s.Running || s.BusyDepth > 0 || !s.InPort) {
         plan_.clear();
         deliverGuided(e); // closes the panel, waits, or asks for the next task
         return;
@@ -1174,7 +1174,7 @@ void Monkey::deliverProgramming(const Event& e) {
         click(on(button, e.fx, e.fy), Qt::LeftButton, false,
               QStringLiteral("programming, %1").arg(QLatin1String(why)));
     };
-    if (p.rules.mode() == rules::Mode::Direct && recorded_ < plan_.size()) {
+    if (p.rules().mode() == rules::Mode::Direct && recorded_ < plan_.size()) {
         press(scene.btMode, "record");
         return;
     }
@@ -1189,12 +1189,12 @@ void Monkey::deliverProgramming(const Event& e) {
         return;
     }
     const auto [code, step] = plan_.at(recorded_);
-    if (code == model::cmdRight && p.rules.rightStep() != step) {
-        press(p.rules.rightStep() < step ? scene.btIncRStep : scene.btDecRStep, "set the step");
+    if (code == model::cmdRight && p.rules().rightStep() != step) {
+        press(p.rules().rightStep() < step ? scene.btIncRStep : scene.btDecRStep, "set the step");
         return;
     }
-    if (code == model::cmdLeft && p.rules.leftStep() != step) {
-        press(p.rules.leftStep() < step ? scene.btIncLStep : scene.btDecLStep, "set the step");
+    if (code == model::cmdLeft && p.rules().leftStep() != step) {
+        press(p.rules().leftStep() < step ? scene.btIncLStep : scene.btDecLStep, "set the step");
         return;
     }
     const std::array<const platform::GraphicControl*, 6> buttons{
@@ -1210,28 +1210,28 @@ void Monkey::look(Moment moment) {
     if (failed_) {
         return;
     }
-    app::Program& p = program();
-    if (p.state.Running && !wasRunning_) {
+    TestProgram& p = program();
+    if (p.state().Running && !wasRunning_) {
         ++outcome_.runs;
     }
-    if (releasingStop_ && p.state.Running) {
+    if (releasingStop_ && p.state().Running) {
         fail({QStringLiteral(
                  "the release of a press that stopped the run started the program again")},
              Moment::InsideAction);
         return;
     }
-    wasRunning_ = p.state.Running;
-    const bool ringBlinks = p.fmMain.RingBlinkTimer.isEnabled();
+    wasRunning_ = p.state().Running;
+    const bool ringBlinks = p.fmMain().RingBlinkTimer.isEnabled();
     if (ringBlinks && !ringWasBlinking_) {
         ++outcome_.sailed;
     }
     ringWasBlinking_ = ringBlinks;
-    const bool heeled = std::abs(p.world.Tilt()) >= 2;
+    const bool heeled = std::abs(p.world().Tilt()) >= 2;
     if (heeled && !wasHeeled_) {
         ++outcome_.capsized;
     }
     wasHeeled_ = heeled;
-    const std::size_t lost = p.world.LostBricks().size();
+    const std::size_t lost = p.world().LostBricks().size();
     if (lost > lostBefore_) {
         outcome_.lostBricks += static_cast<int>(lost - lostBefore_);
     }
@@ -1268,7 +1268,7 @@ void Monkey::fail(const QStringList& broken, Moment moment) {
     outcome_.report = report;
     std::fprintf(stderr, "soak: %s\n", qPrintable(report));
     // Closing unwinds whatever is under way, so that the soak can stop.
-    program().fmMain.close();
+    program().fmMain().close();
 }
 
 // ---- The programs --------------------------------------------------------------------------
@@ -1279,7 +1279,7 @@ void Monkey::startProgram() {
     bool saved = false;
     if (t_) {
         outcome_.testTimeMs += t_->clock.ticks();
-        QFile file(t_->program->settingsPath);
+        QFile file(t_->settingsPath());
         if (file.open(QIODevice::ReadOnly)) {
             settings = file.readAll();
             saved = true;
@@ -1289,10 +1289,10 @@ void Monkey::startProgram() {
     const auto seed = static_cast<std::uint32_t>(programs_());
     t_ = std::make_unique<TestProgram>(seed, false);
     // The system's file dialogs, remembering their folder beside the settings file.
-    t_->program->programFiles.setChooser(std::make_unique<app::DialogFileChooser>(
+    t_->programFiles().setChooser(std::make_unique<app::DialogFileChooser>(
         t_->folder.filePath(QStringLiteral("folders.ini"))));
     if (saved) {
-        QFile file(t_->program->settingsPath);
+        QFile file(t_->settingsPath());
         if (file.open(QIODevice::WriteOnly)) {
             file.write(settings);
         }
@@ -1301,7 +1301,7 @@ void Monkey::startProgram() {
     log(QStringLiteral("program %1 starts, its tasks drawn from seed %2")
             .arg(outcome_.programs)
             .arg(seed));
-    app::TfmMain& main = t_->program->fmMain;
+    app::TfmMain& main = t_->fmMain();
     main.show();
     if (!QTest::qWaitForWindowActive(&main)) {
         fail({QStringLiteral("the main window of a new program was not activated")}, Moment::AtTop);
@@ -1321,7 +1321,7 @@ void Monkey::startProgram() {
 Monkey::Outcome Monkey::run() {
     startProgram();
     while (!failed_ && outcome_.events < options_.events) {
-        if (program().loop.isTerminating()) {
+        if (program().loop().isTerminating()) {
             startProgram();
             continue;
         }

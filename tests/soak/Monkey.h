@@ -149,7 +149,7 @@ private:
     void wheel(QPoint at, int delta);
     void log(const QString& line);
 
-    [[nodiscard]] app::Program& program();
+    [[nodiscard]] TestProgram& program();
     [[nodiscard]] QWindow* window();
     // Rectangles and points in the main window's coordinates.
     [[nodiscard]] QRect rectOf(const QWidget* widget);

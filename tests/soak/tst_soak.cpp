@@ -74,8 +74,8 @@ int eventsFromEnvironment() {
 
 // The picture of the top crate of the first quay pile.
 harbour::TBrick& quayPicture(TestProgram& t) {
-    const int pile = t->world.column(1).Count() > 0 ? 1 : 2;
-    return t->harbour.picture(t->world.column(pile).Bricks.back().id);
+    const int pile = t.world().column(1).Count() > 0 ? 1 : 2;
+    return t.harbour().picture(t.world().column(pile).Bricks.back().id);
 }
 
 // Ways of breaking the program's rules, each with the words its report must contain
@@ -90,7 +90,7 @@ struct Breakage {
 const std::array kBreakages{
     Breakage{"a crate on the scene that nobody owns", Moment::InsideAction,
              "brick controls on the main window are not the pictures of the",
-             [](TestProgram& t, auto& strays) { strays.push_back(t->harbour.newBrick(4)); }},
+             [](TestProgram& t, auto& strays) { strays.push_back(t.harbour().newBrick(4)); }},
     Breakage{"a crate drawn away from its place", Moment::AtTop, "is drawn at",
              [](TestProgram& t, auto&) {
                  harbour::TBrick& brick = quayPicture(t);
@@ -105,66 +105,66 @@ const std::array kBreakages{
              [](TestProgram& t, auto&) { quayPicture(t).hide(); }},
     Breakage{"the ship showing a heel it does not have", Moment::AtTop,
              "the ship shows frame 3 for Tilt 0",
-             [](TestProgram& t, auto&) { controls::SetFrame(t->fmMain.scene.ImgBoat, 3); }},
+             [](TestProgram& t, auto&) { controls::SetFrame(t.fmMain().scene.ImgBoat, 3); }},
     Breakage{"the hook drawn over another column", Moment::AtTop,
              "the hook is drawn at x 63, but CranePos 1 puts it at x 13",
              [](TestProgram& t, auto&) {
-                 auto& hook = t->fmMain.scene.ImgHook;
+                 auto& hook = t.fmMain().scene.ImgHook;
                  hook.setLeft(hook.left() + harbour::Harbour::kColumnPitch);
              }},
     Breakage{"BusyDepth below zero", Moment::InsideAction, "BusyDepth is negative: -1",
-             [](TestProgram& t, auto&) { t->state.BusyDepth = -1; }},
+             [](TestProgram& t, auto&) { t.state().BusyDepth = -1; }},
     Breakage{"BusyDepth inside an action", Moment::InsideAction, "",
-             [](TestProgram& t, auto&) { t->state.BusyDepth = 2; }},
+             [](TestProgram& t, auto&) { t.state().BusyDepth = 2; }},
     Breakage{"BusyDepth left over", Moment::AtTop, "BusyDepth is 1 with nothing under way",
-             [](TestProgram& t, auto&) { t->state.BusyDepth = 1; }},
+             [](TestProgram& t, auto&) { t.state().BusyDepth = 1; }},
     Breakage{"hints off inside an action", Moment::InsideAction, "",
-             [](TestProgram& t, auto&) { t->loop.hints().setOn(false); }},
+             [](TestProgram& t, auto&) { t.loop().hints().setOn(false); }},
     Breakage{"hints left off", Moment::AtTop, "the hints are still off",
-             [](TestProgram& t, auto&) { t->loop.hints().setOn(false); }},
+             [](TestProgram& t, auto&) { t.loop().hints().setOn(false); }},
     Breakage{"a run left marked as running", Moment::AtTop,
              "a script run is still marked as running",
-             [](TestProgram& t, auto&) { t->state.Running = true; }},
+             [](TestProgram& t, auto&) { t.state().Running = true; }},
     Breakage{"the script window left disabled", Moment::AtTop,
              "the script window is still disabled",
-             [](TestProgram& t, auto&) { t->fmScript->setEnabled(false); }},
+             [](TestProgram& t, auto&) { t.fmScript().setEnabled(false); }},
     Breakage{"the splash left up", Moment::AtTop, "the splash is still shown",
-             [](TestProgram& t, auto&) { t->fmMain.scene.ImgSplash.show(); }},
+             [](TestProgram& t, auto&) { t.fmMain().scene.ImgSplash.show(); }},
     Breakage{"the floating crate left up", Moment::AtTop, "the floating crate is still shown",
-             [](TestProgram& t, auto&) { t->fmMain.scene.ImgBrick.show(); }},
+             [](TestProgram& t, auto&) { t.fmMain().scene.ImgBrick.show(); }},
     Breakage{"the script without its header", Moment::InsideAction,
              "script line 0 has code 7, not the header",
              [](TestProgram& t, auto&) {
-                 t->fmScript->store().openProgram(
+                 t.fmScript().store().openProgram(
                      {{model::cmdBegin, 0}, {model::cmdBegin, 0}, {model::cmdEnd, 0}});
              }},
     Breakage{"the script without its end", Moment::InsideAction, "the last script line has code 2",
              [](TestProgram& t, auto&) {
-                 t->fmScript->store().openProgram(
+                 t.fmScript().store().openProgram(
                      {{model::cmdHeader, 0}, {model::cmdBegin, 0}, {model::cmdGrab, 0}});
              }},
     Breakage{"a fixed line inside the body", Moment::InsideAction,
              "script line 2 has code 7, not a crane command",
              [](TestProgram& t, auto&) {
-                 t->fmScript->store().openProgram({{model::cmdHeader, 0},
+                 t.fmScript().store().openProgram({{model::cmdHeader, 0},
                                                    {model::cmdBegin, 0},
                                                    {model::cmdBegin, 0},
                                                    {model::cmdEnd, 0}});
              }},
     Breakage{"the script list out of step with the store", Moment::InsideAction,
              "the script list shows 4 lines for 3 in the store",
-             [](TestProgram& t, auto&) { t->fmScript->lbScript->addItem(); }},
+             [](TestProgram& t, auto&) { t.fmScript().lbScript->addItem(); }},
     Breakage{"a closing program owes only the guards' work", Moment::AtTop, "",
              [](TestProgram& t, auto&) {
-                 t->fmMain.close();
+                 t.fmMain().close();
                  quayPicture(t).hide();
-                 t->state.Running = true;
+                 t.state().Running = true;
              }},
     Breakage{"a closing program still owes BusyDepth", Moment::AtTop,
              "BusyDepth is 1 with nothing under way",
              [](TestProgram& t, auto&) {
-                 t->fmMain.close();
-                 t->state.BusyDepth = 1;
+                 t.fmMain().close();
+                 t.state().BusyDepth = 1;
              }},
 };
 
@@ -203,8 +203,8 @@ void TestSoak::randomInputKeepsEveryRule() {
 
 void TestSoak::aFreshProgramKeepsEveryRule() {
     TestProgram t(7);
-    QCOMPARE(brokenInvariants(*t, Moment::AtTop), QStringList());
-    QCOMPARE(brokenInvariants(*t, Moment::InsideAction), QStringList());
+    QCOMPARE(brokenInvariants(t, Moment::AtTop), QStringList());
+    QCOMPARE(brokenInvariants(t, Moment::InsideAction), QStringList());
 }
 
 void TestSoak::eachBrokenRuleIsReported_data() {
@@ -220,7 +220,7 @@ void TestSoak::eachBrokenRuleIsReported() {
     TestProgram t(7);
     std::vector<std::unique_ptr<harbour::TBrick>> strays;
     breakage.breakIt(t, strays);
-    const QStringList broken = brokenInvariants(*t, breakage.moment);
+    const QStringList broken = brokenInvariants(t, breakage.moment);
     const QString expected = QString::fromUtf8(breakage.reported);
     if (expected.isEmpty()) {
         QCOMPARE(broken, QStringList());
@@ -236,7 +236,7 @@ void TestSoak::castingOffDuringARunSinksTheShipOnce() {
     using namespace model;
     TestProgram t;
     t.layOut({std::vector<int>{3, 4}, {}, {}});
-    auto& store = t->fmScript->store();
+    auto& store = t.fmScript().store();
     store.ResetScript();
     // The 4 into the left hold, the 3 into the right one: the left side is heavier.
     const std::vector<TCommand> body{
@@ -247,20 +247,20 @@ void TestSoak::castingOffDuringARunSinksTheShipOnce() {
     for (const TCommand& line : body) {
         store.InsertEntry(line.Code, line.Arg);
     }
-    auto& scene = t->fmMain.scene;
+    auto& scene = t.fmMain().scene;
     const QPoint bollard(581, 510);
-    QCOMPARE(t->fmMain.controlAt(bollard), &scene.ImgSnubber);
+    QCOMPARE(t.fmMain().controlAt(bollard), &scene.ImgSnubber);
 
     int castOffs = 0;
     int steepest = 0;
-    QWindow* window = t->fmMain.windowHandle();
+    QWindow* window = t.fmMain().windowHandle();
     // The pupil: pulls the bollard once everything is aboard, and answers every message.
     platform::PeriodicTimer pupil(t.clock, 40, [&] {
-        steepest = std::max(steepest, std::abs(t->world.Tilt()));
-        if (castOffs == 0 && t->state.Running && t->world.AllLoaded()) {
+        steepest = std::max(steepest, std::abs(t.world().Tilt()));
+        if (castOffs == 0 && t.state().Running && t.world().AllLoaded()) {
             ++castOffs;
             QTest::mouseClick(window, Qt::LeftButton, {}, bollard);
-        } else if (t->balloon.isShown()) {
+        } else if (t.balloon().isShown()) {
             QTest::mouseClick(window, Qt::RightButton, {}, QPoint(480, 200)); // the sky
         }
     });
@@ -269,13 +269,13 @@ void TestSoak::castingOffDuringARunSinksTheShipOnce() {
     pupil.setEnabled(false);
 
     QCOMPARE(castOffs, 1);
-    QVERIFY(!t->state.InPort);
-    QVERIFY(!t->state.Running);
+    QVERIFY(!t.state().InPort);
+    QVERIFY(!t.state().Running);
     QCOMPARE(steepest, 2);
-    QCOMPARE(t->world.Tilt(), -2);
+    QCOMPARE(t.world().Tilt(), -2);
     QCOMPARE(scene.ImgBoat.currentFrame(), 2); // hard over to the left, as it went down
-    QCOMPARE(t->state.BusyDepth, 0);
-    QCOMPARE(brokenInvariants(*t, Moment::AtTop), QStringList());
+    QCOMPARE(t.state().BusyDepth, 0);
+    QCOMPARE(brokenInvariants(t, Moment::AtTop), QStringList());
 }
 
 // Found by the soak (typing into the parameters stopped reaching them): a click on a part of
@@ -293,13 +293,13 @@ void TestSoak::aClickOnTheParametersPanelLeavesItOpen_data() {
 void TestSoak::aClickOnTheParametersPanelLeavesItOpen() {
     QFETCH(QPoint, at);
     TestProgram t;
-    QWindow* window = t->fmMain.windowHandle();
-    settings::TfmParams& params = *t->fmParams;
-    QTest::mouseClick(window, Qt::LeftButton, {}, t->fmMain.scene.btParams.geometry().center());
+    QWindow* window = t.fmMain().windowHandle();
+    settings::TfmParams& params = t.fmParams();
+    QTest::mouseClick(window, Qt::LeftButton, {}, t.fmMain().scene.btParams.geometry().center());
     QVERIFY(params.isVisible());
-    const QPoint inMain = params.mapTo(&t->fmMain, at);
-    QCOMPARE(t->fmMain.childAt(inMain)->window(), &t->fmMain);
-    QVERIFY(params.isAncestorOf(t->fmMain.childAt(inMain)));
+    const QPoint inMain = params.mapTo(&t.fmMain(), at);
+    QCOMPARE(t.fmMain().childAt(inMain)->window(), &t.fmMain());
+    QVERIFY(params.isAncestorOf(t.fmMain().childAt(inMain)));
 
     QTest::mouseClick(window, Qt::LeftButton, {}, inMain);
     QVERIFY(params.isVisible());

@@ -16,7 +16,7 @@ QList<model::TCommand> carryLines(int from, int to) {
 }
 
 void setProgram(TestProgram& t, const QList<model::TCommand>& body) {
-    auto& store = t->fmScript->store();
+    auto& store = t.fmScript().store();
     store.ResetScript();
     for (const model::TCommand& line : body) {
         store.InsertEntry(line.Code, line.Arg);

@@ -6,19 +6,19 @@
 #include <QTest>
 
 TestProgram::TestProgram(std::uint32_t seed, bool show)
-    : program(
+    : program_(
           std::make_unique<app::Program>(clock, std::make_unique<model::StdRandomSource>(seed))) {
-    program->loop.setApplicationActiveOverride(true);
-    watchdog = std::make_unique<Watchdog>(clock, *program);
-    program->settingsPath = folder.filePath(QStringLiteral("Kranvik.ini"));
-    program->soundChoicePath = folder.filePath(QStringLiteral("sound.ini"));
+    program_->loop.setApplicationActiveOverride(true);
+    watchdog_ = std::make_unique<Watchdog>(clock, *program_);
+    program_->settingsPath = folder.filePath(QStringLiteral("Kranvik.ini"));
+    program_->soundChoicePath = folder.filePath(QStringLiteral("sound.ini"));
     auto chooser = std::make_unique<ScriptedFileChooser>();
     files = chooser.get();
-    program->programFiles.setChooser(std::move(chooser));
+    program_->programFiles.setChooser(std::move(chooser));
     if (show) {
         // Showing the window activates it, and the first activation starts the game.
-        program->fmMain.show();
-        if (!QTest::qWaitForWindowActive(&program->fmMain)) {
+        program_->fmMain.show();
+        if (!QTest::qWaitForWindowActive(&program_->fmMain)) {
             QTest::qFail("the main window was not activated", __FILE__, __LINE__);
         }
     }
@@ -26,15 +26,15 @@ TestProgram::TestProgram(std::uint32_t seed, bool show)
 
 TestProgram::~TestProgram() {
     dismisser_.reset();
-    watchdog.reset();
-    program.reset();
+    watchdog_.reset();
+    program_.reset();
 }
 
 void TestProgram::dismissEvery(std::uint32_t ms) {
     dismisser_.reset();
     if (ms > 0) {
         dismisser_ = std::make_unique<platform::PeriodicTimer>(clock, static_cast<int>(ms), [this] {
-            QTest::mouseClick(&program->fmMain, Qt::RightButton, {}, kSky);
+            QTest::mouseClick(&program_->fmMain, Qt::RightButton, {}, kSky);
         });
         dismisser_->setEnabled(true);
     }
@@ -58,20 +58,20 @@ QPoint TestProgram::hotSpot(const platform::GraphicControl& control) {
 }
 
 void TestProgram::click(const platform::GraphicControl& control, Qt::MouseButton button) {
-    QTest::mouseClick(&program->fmMain, button, {}, hotSpot(control));
+    QTest::mouseClick(&program_->fmMain, button, {}, hotSpot(control));
 }
 
 void TestProgram::key(int key, Qt::KeyboardModifiers modifiers) {
     QWidget* target =
-        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &program->fmMain;
+        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &program_->fmMain;
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 }
 
 void TestProgram::keysTo(int column) {
-    while (program->world.CranePos() < column) {
+    while (program_->world.CranePos() < column) {
         key(Qt::Key_Right);
     }
-    while (program->world.CranePos() > column) {
+    while (program_->world.CranePos() > column) {
         key(Qt::Key_Left);
     }
 }
@@ -88,28 +88,29 @@ void TestProgram::carryByKeys(int from, int to) {
 }
 
 void TestProgram::layOut(const std::array<std::vector<int>, 3>& piles) {
-    program->game.CurrentTask = model::TTask{piles};
-    program->game.ResetScene();
+    program_->game.CurrentTask = model::TTask{piles};
+    program_->game.ResetScene();
 }
 
 void TestProgram::clickLater(std::uint32_t ms, QPoint at, Qt::MouseButton button) {
-    clock.schedule(ms, [this, at, button] { QTest::mouseClick(&program->fmMain, button, {}, at); });
+    clock.schedule(ms,
+                   [this, at, button] { QTest::mouseClick(&program_->fmMain, button, {}, at); });
 }
 
 void TestProgram::holdLater(std::uint32_t ms, QPoint at, std::uint32_t heldMs,
                             Qt::MouseButton button) {
     clock.schedule(ms, [this, at, button] {
-        QTest::mousePress(program->fmMain.windowHandle(), button, {}, at);
+        QTest::mousePress(program_->fmMain.windowHandle(), button, {}, at);
     });
     clock.schedule(ms + heldMs, [this, at, button] {
-        QTest::mouseRelease(program->fmMain.windowHandle(), button, {}, at);
+        QTest::mouseRelease(program_->fmMain.windowHandle(), button, {}, at);
     });
 }
 
 void TestProgram::keyLater(std::uint32_t ms, int key, std::uint32_t heldMs) {
     const auto target = [this] {
         return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                      : static_cast<QWidget*>(&program->fmMain);
+                                                      : static_cast<QWidget*>(&program_->fmMain);
     };
     clock.schedule(ms, [target, key] { QTest::keyPress(target(), static_cast<Qt::Key>(key)); });
     clock.schedule(ms + heldMs,
@@ -127,8 +128,8 @@ std::array<std::vector<int>, 3> quayWeights(const model::World& world) {
 }
 
 void TestProgram::recordByButtons(const QList<QPair<int, int>>& lines) {
-    auto& s = program->fmMain.scene;
-    if (program->rules.mode() == rules::Mode::Direct) {
+    auto& s = program_->fmMain.scene;
+    if (program_->rules.mode() == rules::Mode::Direct) {
         click(s.btMode);
     }
     for (const auto& [code, arg] : lines) {
@@ -136,7 +137,7 @@ void TestProgram::recordByButtons(const QList<QPair<int, int>>& lines) {
             const bool right = code == model::cmdRight;
             auto& button = right ? s.btCmdRight : s.btCmdLeft;
             const auto step = [this, right] {
-                return right ? program->rules.rightStep() : program->rules.leftStep();
+                return right ? program_->rules.rightStep() : program_->rules.leftStep();
             };
             while (step() < arg) {
                 click(right ? s.btIncRStep : s.btIncLStep);

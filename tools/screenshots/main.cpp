@@ -58,7 +58,7 @@ Lines moveLines(int from, int to) {
 
 // The pointer rests on the sky, so that nothing is shown lit up under it.
 void restPointer(TestProgram& t) {
-    QTest::mouseMove(&t->fmMain, TestProgram::kSky);
+    QTest::mouseMove(&t.fmMain(), TestProgram::kSky);
 }
 
 // A scene that did not come about as staged is not worth a picture.
@@ -70,12 +70,12 @@ void expect(bool staged, const char* what) {
 
 QImage grabWindow(TestProgram& t) {
     restPointer(t);
-    return t->fmMain.grab().toImage();
+    return t.fmMain().grab().toImage();
 }
 
 // The start of a task: the crates on the quay, the ship empty at its berth.
 QImage startScene(TestProgram& t) {
-    expect(t->state.InPort && !t->balloon.isShown(), "the task is not ready to play");
+    expect(t.state().InPort && !t.balloon().isShown(), "the task is not ready to play");
     return grabWindow(t);
 }
 
@@ -83,8 +83,8 @@ QImage startScene(TestProgram& t) {
 QImage recordingScene(TestProgram& t) {
     const Lines lines = carryLines(1, 9) + moveLines(9, 2) + carryLines(2, 5);
     t.recordByButtons(lines);
-    expect(t->rules.mode() == rules::Mode::Recording &&
-               t->fmScript->store().count() == 3 + lines.size(),
+    expect(t.rules().mode() == rules::Mode::Recording &&
+               t.fmScript().store().count() == 3 + lines.size(),
            "the lines were not recorded");
     return grabWindow(t);
 }
@@ -100,7 +100,7 @@ QImage playScene(TestProgram& t) {
     t.key(Qt::Key_Space);
     t.key(Qt::Key_Up);
     t.keysTo(7);
-    const model::World& h = t->world;
+    const model::World& h = t.world();
     expect(h.CountBricks(5, 7) == 2 && h.CountBricks(9, 11) == 1 && h.Tilt() != 0 && h.Carried(),
            "the holds are not loaded as planned");
     return grabWindow(t);
@@ -113,10 +113,10 @@ QImage grabDuringRun(TestProgram& t, int shotLine) {
     std::optional<QImage> shot;
     bool scheduled = false;
     platform::PeriodicTimer watch(t.clock, 5, [&] {
-        if (!scheduled && t->fmScript->lbScript->itemIndex() == shotLine) {
+        if (!scheduled && t.fmScript().lbScript->itemIndex() == shotLine) {
             scheduled = true;
             t.clock.schedule(kIntoTheLineMs, [&] {
-                if (t->state.Running) {
+                if (t.state().Running) {
                     shot = grabWindow(t);
                 }
             });
@@ -125,7 +125,7 @@ QImage grabDuringRun(TestProgram& t, int shotLine) {
     watch.setEnabled(true);
     t.dismissEvery(20000);
     restPointer(t);
-    t.click(t->fmMain.scene.btExecScript);
+    t.click(t.fmMain().scene.btExecScript);
     t.dismissEvery(0);
     watch.setEnabled(false);
     expect(shot.has_value(), "the program did not reach the line of the picture");
@@ -138,7 +138,7 @@ QImage runScene(TestProgram& t) {
     t.recordByButtons(carryLines(1, 9) + moveLines(9, 1) + carryLines(1, 10) + moveLines(10, 2) +
                       carryLines(2, 5) + moveLines(5, 3) + carryLines(3, 11) + moveLines(11, 3) +
                       carryLines(3, 6));
-    t.click(t->fmMain.scene.btMode); // recording stops; the page stays
+    t.click(t.fmMain().scene.btMode); // recording stops; the page stays
     // The line at which the picture is taken: the move that carries the 5 over to the ship,
     // caught part of the way there.
     return grabDuringRun(t, 2 + 7 + 1 + 7 + 1 + 3);
@@ -148,7 +148,7 @@ QImage runScene(TestProgram& t) {
 // the first crate over to the ship.
 QImage runningScene(TestProgram& t) {
     t.recordByButtons(carryLines(1, 9));
-    t.click(t->fmMain.scene.btMode);
+    t.click(t.fmMain().scene.btMode);
     return grabDuringRun(t, 2 + 3);
 }
 
@@ -157,9 +157,9 @@ QImage runningScene(TestProgram& t) {
 QImage loweredScene(TestProgram& t) {
     t.keysTo(2);
     t.key(Qt::Key_Down);
-    const model::World& h = t->world;
+    const model::World& h = t.world();
     expect(h.HookLowered() && h.CranePos() == 2 && !h.Carried() &&
-               t->fmMain.scene.ImgHook.currentFrame() == 0,
+               t.fmMain().scene.ImgHook.currentFrame() == 0,
            "the open grab is not lowered over the middle pile");
     return grabWindow(t);
 }
@@ -176,8 +176,8 @@ void loadEvenly(TestProgram& t) {
 // The ship loaded evenly and sent off by the bollard: the message of the departure.
 QImage departureScene(TestProgram& t) {
     loadEvenly(t);
-    t.click(t->fmMain.scene.ImgSnubber);
-    expect(!t->state.InPort && t->world.Balanced() && t->balloon.isShown(),
+    t.click(t.fmMain().scene.ImgSnubber);
+    expect(!t.state().InPort && t.world().Balanced() && t.balloon().isShown(),
            "the ship did not sail");
     return grabWindow(t);
 }
@@ -190,14 +190,14 @@ QImage departingScene(TestProgram& t) {
     constexpr int kShipLeft = 420;
     std::optional<QImage> shot;
     platform::PeriodicTimer watch(t.clock, 5, [&] {
-        if (!shot && t->fmMain.scene.ImgBoat.left() >= kShipLeft) {
+        if (!shot && t.fmMain().scene.ImgBoat.left() >= kShipLeft) {
             shot = grabWindow(t);
         }
     });
     watch.setEnabled(true);
-    t.click(t->fmMain.scene.ImgSnubber);
+    t.click(t.fmMain().scene.ImgSnubber);
     watch.setEnabled(false);
-    expect(shot.has_value() && !t->state.InPort, "the ship did not sail");
+    expect(shot.has_value() && !t.state().InPort, "the ship did not sail");
     return *shot;
 }
 
@@ -214,7 +214,7 @@ QImage lostScene(TestProgram& t) {
     };
     dropAt(3, 13);
     dropAt(3, 8);
-    expect(t->world.LostBricks().size() == 2 && !t->world.Carried(),
+    expect(t.world().LostBricks().size() == 2 && !t.world().Carried(),
            "the crates were not lost as planned");
     return grabWindow(t);
 }
@@ -229,16 +229,16 @@ QImage heeledScene(TestProgram& t) {
     t.carryByKeys(2, 5);
     t.carryByKeys(3, 6);
     t.carryByKeys(3, 7);
-    const model::World& h = t->world;
-    expect(h.CountBricks(5, 11) == 6 && h.Tilt() == 1 && t->state.InPort,
+    const model::World& h = t.world();
+    expect(h.CountBricks(5, 11) == 6 && h.Tilt() == 1 && t.state().InPort,
            "the ship is not loaded as planned");
     return grabWindow(t);
 }
 
 // The parameters panel open above its button.
 QImage paramsScene(TestProgram& t) {
-    t.click(t->fmMain.scene.btParams);
-    expect(t->fmParams->isVisible(), "the parameters panel did not open");
+    t.click(t.fmMain().scene.btParams);
+    expect(t.fmParams().isVisible(), "the parameters panel did not open");
     return grabWindow(t);
 }
 
@@ -276,7 +276,7 @@ constexpr std::uint32_t kSeed = 1;
 
 // Checks that the picture covers the whole window at the screen's ratio, with the artwork
 // rendered at that same ratio rather than scaled up; returns what is wrong, if anything.
-QString checkShot(const QImage& image, const app::Program& program, qreal ratio) {
+QString checkShot(const QImage& image, TestProgram& program, qreal ratio) {
     if (image.isNull()) {
         return QStringLiteral("no picture was taken");
     }
@@ -295,9 +295,9 @@ QString checkShot(const QImage& image, const app::Program& program, qreal ratio)
             .arg(image.devicePixelRatio())
             .arg(ratio);
     }
-    if (!qFuzzyCompare(program.artwork.devicePixelRatio(), ratio)) {
+    if (!qFuzzyCompare(program.artwork().devicePixelRatio(), ratio)) {
         return QStringLiteral("the artwork was rendered at ratio %1, the screen's is %2")
-            .arg(program.artwork.devicePixelRatio())
+            .arg(program.artwork().devicePixelRatio())
             .arg(ratio);
     }
     return {};
@@ -373,7 +373,7 @@ int main(int argc, char* argv[]) {
     for (const Staging* scene : chosen) {
         TestProgram t(kSeed);
         // The parameters panel then reads what the scene shows.
-        t->fmParams->setBrickCount(crateCount(scene->task));
+        t.fmParams().setBrickCount(crateCount(scene->task));
         t.layOut(scene->task);
         QImage image;
         QString fault;
@@ -385,7 +385,7 @@ int main(int argc, char* argv[]) {
             }
         });
         if (fault.isEmpty()) {
-            fault = checkShot(image, *t, ratio);
+            fault = checkShot(image, t, ratio);
         }
         if (!fault.isEmpty()) {
             std::fprintf(stderr, "%s: %s\n", scene->name, qPrintable(fault));

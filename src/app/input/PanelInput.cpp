@@ -65,7 +65,7 @@ void PanelInput::btParamsClick() {
     // Opened from the keyboard, the panel takes the focus, so that its fields are reached
     // and heard; it gives it back to the button as it closes.
     if (p_.fmParams.isVisible() && button.hasFocus()) {
-        p_.fmParams.seBrickCount->setFocus(Qt::TabFocusReason);
+        p_.fmParams.seBrickCount()->setFocus(Qt::TabFocusReason);
     }
 }
 
