@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QSettings>
@@ -507,8 +508,12 @@ void TestProgramFiles::theOpenDialogOffersTheReadyTasks() {
             if (answer.isEmpty()) {
                 dialog->reject();
             } else {
-                dialog->selectFile(answer);
-                // As the Open button does: the dialog's own accept checks the file.
+                // The pupil types the name, as the dialog's selectFile leaves the field alone
+                // once the field has the focus; then, as the Open button does, the dialog's
+                // own accept checks the file.
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                    name->setText(answer);
+                }
                 static_cast<QDialog*>(dialog)->accept();
             }
         }
