@@ -212,6 +212,17 @@ void ControlHost::updateFocusMark() const {
 }
 
 void ControlHost::announce(const QString& sentence) {
+    if (!isActiveWindow()) {
+        held_.push_back(sentence);
+        if (held_.size() > kHeldSentences) {
+            held_.pop_front();
+        }
+        return;
+    }
+    say(sentence);
+}
+
+void ControlHost::say(const QString& sentence) {
     // A screen reader reads a notification's words when it comes to its notice, which may be
     // many sentences later on a busy machine (Orca reads them then, and passes over a notice
     // of a notification that has shown again since): each sentence has a notification of
@@ -354,6 +365,12 @@ void ControlHost::leaveEvent(QEvent* event) {
 }
 
 bool ControlHost::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        while (!held_.empty()) {
+            say(held_.front());
+            held_.pop_front();
+        }
+    }
     if (event->type() == tellFocusEvent()) {
         focusToTell_ = false;
         if (focused_ != nullptr && hasFocus()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
     [[nodiscard]] GraphicControl* neighbour(bool next) const;
     void moveFocus(GraphicControl* control, bool byKeyboard);
     void updateFocusMark() const;
+    // Shows the sentence in the next of the notifications.
+    void say(const QString& sentence);
     // Paints the controls from `first` up that reach into the area.
     void paintFrom(QPainter& painter, const QRect& area,
                    std::vector<GraphicControl*>::const_iterator first);
@@ -92,6 +95,11 @@ private:
     static constexpr std::size_t kAnnouncers = 64;
     std::vector<std::unique_ptr<Announcer>> announcers_;
     std::size_t announced_ = 0;
+    // Sentences said while the window was not active (a dialog of its own was closing), told
+    // when it is active again; a screen reader passes over a notification of an inactive
+    // window. Only the latest few are kept: they say what stands now.
+    static constexpr std::size_t kHeldSentences = 4;
+    std::deque<QString> held_;
 };
 
 } // namespace platform

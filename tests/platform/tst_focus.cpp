@@ -107,6 +107,7 @@ private slots:
     void eachSentenceKeepsItsOwnNotification();
     void aNotificationRenamedWhileShownShowsAnew();
     void theFocusedButtonsNewNameIsAnnounced();
+    void sentencesOfAnInactiveWindowWaitForItsReturn();
 };
 
 void TestFocus::init() {
@@ -324,6 +325,27 @@ void TestFocus::theFocusedButtonsNewNameIsAnnounced() {
     w.a.setCaption(QStringLiteral("a2"));
     w.b.setCaption(QStringLiteral("b2"));
     QCOMPARE(announced(), QStringList{"a2"});
+}
+
+// Found with Orca: a notification of a window that is not active (a dialog of its own was
+// closing) is passed over, so the latest sentences wait until the window is active again.
+void TestFocus::sentencesOfAnInactiveWindowWaitForItsReturn() {
+    Window w;
+    QWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    for (int k = 1; k <= 6; ++k) {
+        w.host.announce(QStringLiteral("Речення %1").arg(k));
+    }
+    QVERIFY(announced().isEmpty());
+    dialog.hide();
+    w.host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.host));
+    QCOMPARE(announced(), (QStringList{"Речення 3", "Речення 4", "Речення 5", "Речення 6"}));
+    w.host.announce(QStringLiteral("Далі"));
+    QCOMPARE(announced().back(), QStringLiteral("Далі"));
+    QCOMPARE(announced().size(), 5);
 }
 
 QTEST_MAIN(TestFocus)
