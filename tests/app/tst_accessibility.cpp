@@ -91,6 +91,7 @@ private slots:
     void theSceneKeyReadsTheWholeScene();
     void eachLineIsToldAsItStartsRunning();
     void aLineWrittenIsTold();
+    void theModeButtonsNewCaptionIsToldWhereItMatters();
     void theParametersAreSetByKeyboard();
 };
 
@@ -584,12 +585,13 @@ void TestAccessibility::eachLineIsToldAsItStartsRunning() {
     t.click(t.fmMain().scene.btExecScript);
     t.dismissEvery(0);
     const QStringList told = toldSentences();
-    QCOMPARE(told.mid(0, 5),
-             (QStringList{"початок", "Вправо на 3", "Кран над стовпцем 4, вода. Гак піднято.",
-                          "Опустити", "Кран над стовпцем 4, вода. Гак опущено."}));
-    QCOMPARE(told.at(5), QStringLiteral("кінець"));
-    QCOMPARE(told.at(6), QStringLiteral("Не всі вантажі завантажено."));
-    QCOMPARE((std::vector<int>(selectedWhenTold.begin(), selectedWhenTold.begin() + 6)),
+    // Running ends recording: the mode button's new caption comes first.
+    QCOMPARE(told.mid(0, 6), (QStringList{"Записувати програму", "початок", "Вправо на 3",
+                                          "Кран над стовпцем 4, вода. Гак піднято.", "Опустити",
+                                          "Кран над стовпцем 4, вода. Гак опущено."}));
+    QCOMPARE(told.at(6), QStringLiteral("кінець"));
+    QCOMPARE(told.at(7), QStringLiteral("Не всі вантажі завантажено."));
+    QCOMPARE((std::vector<int>(selectedWhenTold.begin() + 1, selectedWhenTold.begin() + 7)),
              (std::vector<int>{1, 2, 2, 3, 3, 4}));
 }
 
@@ -606,6 +608,33 @@ void TestAccessibility::aLineWrittenIsTold() {
     QTest::mouseClick(t.fmScript().btDelete, Qt::LeftButton);
     QCOMPARE(toldSentences(), QStringList{"Опустити"});
     QCOMPARE(t.fmScript().store().EntryText(2).trimmed(), QStringLiteral("Опустити"));
+}
+
+// The mode button's new caption is told without the button having the focus where it
+// matters: recording switched off by a run, and "Виправити програму" in a faulty run.
+void TestAccessibility::theModeButtonsNewCaptionIsToldWhereItMatters() {
+    TestProgram t;
+    t.layOut({std::vector<int>{3}, {}, {}});
+    t.recordByButtons({{model::cmdUp, 0}});
+    notices.clear();
+    t.dismissEvery(1000);
+    t.key(Qt::Key_Return);
+    t.dismissEvery(0);
+    QVERIFY(t.state().ProgramFaulted);
+    const QStringList told = toldSentences();
+    QCOMPARE(told.count(QStringLiteral("Записувати програму")), 1);
+    // The button takes its new caption as the faulty line fails, and is told then.
+    QCOMPARE(told.count(QStringLiteral("Виправити програму")), 1);
+    QCOMPARE(told.indexOf(QStringLiteral("Виправити програму")),
+             told.indexOf(QStringLiteral("Підняти")) + 1);
+
+    // A restart puts the first caption back without a word; so does recording switched on,
+    // which its own note tells.
+    notices.clear();
+    t.click(t.fmMain().scene.btRestart);
+    t.click(t.fmMain().scene.btMode);
+    QCOMPARE(toldSentences().count(QStringLiteral("Записувати програму")), 0);
+    QCOMPARE(toldSentences().count(QStringLiteral("Припинити записувати")), 0);
 }
 
 // F2 on "Параметри . . ." opens the panel with the focus in its first field; the arrows step

@@ -76,6 +76,7 @@ void ControlPanel::UpdateControls() {
     p_.scene.btExecScript.setEnabled(p_.state.InPort);
 
     const bool recording = p_.rules.mode() == rules::Mode::Recording;
+    const QString wasMode = p_.scene.btMode.caption();
     if (!recording && p_.state.ProgramFaulted) {
         p_.scene.btMode.setCaption(texts::fixProgram());
         setBold(p_.scene.btMode, true);
@@ -85,6 +86,11 @@ void ControlPanel::UpdateControls() {
     } else {
         p_.scene.btMode.setCaption(texts::stopRecording());
         setBold(p_.scene.btMode, false);
+    }
+    const QString mode = p_.scene.btMode.caption();
+    if (mode != wasMode && !p_.scene.btMode.hasFocus() &&
+        (mode == texts::fixProgram() || wasMode == texts::stopRecording())) {
+        emit modeButtonRenamed(mode);
     }
 
     if (!p_.state.Running) {

@@ -50,6 +50,12 @@ public:
     // "Виконати програму" while a run asked to stop finishes its command.
     void showRunStopping();
 
+signals:
+    // The mode button's caption changed where it matters to a pupil who cannot see it
+    // ("Виправити програму" after a faulty run, recording switched off) while the button
+    // itself does not have the focus, which would have its new name read out anyway.
+    void modeButtonRenamed(const QString& caption);
+
 private:
     // Recording shows its note and the script window; direct control hides the note.
     void showMode(rules::Mode mode);

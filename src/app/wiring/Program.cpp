@@ -71,6 +71,9 @@ Program::Program(platform::Clock& clock, std::unique_ptr<model::RandomSource> ra
 void Program::connectWindows() {
     const auto guarded = [](auto slot) { return [slot] { platform::runGuarded(slot); }; };
 
+    QObject::connect(&controlPanel, &ControlPanel::modeButtonRenamed, &controlPanel,
+                     [this](const QString& caption) { narrator.tell(caption); });
+
     QObject::connect(&fmMain, &TfmMain::activated, &fmMain, guarded([this] {
         const bool starting = !game.Activated();
         if (starting) {
