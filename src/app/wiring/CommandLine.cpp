@@ -69,6 +69,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     }
     const QStringList files = parser.positionalArguments();
     return {.action = Action::Play,
+            .text = {},
             .programFile = files.isEmpty() ? QString() : files.constFirst(),
             .mute = parser.isSet(kMuteOption)};
 }
