@@ -92,6 +92,7 @@ private slots:
     void eachLineIsToldAsItStartsRunning();
     void aLineWrittenIsTold();
     void theModeButtonsNewCaptionIsToldWhereItMatters();
+    void aLinePickedByTheScreenReaderIsTold();
     void theParametersAreSetByKeyboard();
 };
 
@@ -605,6 +606,8 @@ void TestAccessibility::aLineWrittenIsTold() {
     QCOMPARE(toldSentences(), QStringList{"Опустити"});
     notices.clear();
     t.fmScript().lbScript->choose(2);
+    QCOMPARE(toldSentences(), QStringList{"Вправо на 3"}); // the line picked
+    notices.clear();
     QTest::mouseClick(t.fmScript().btDelete, Qt::LeftButton);
     QCOMPARE(toldSentences(), QStringList{"Опустити"});
     QCOMPARE(t.fmScript().store().EntryText(2).trimmed(), QStringLiteral("Опустити"));
@@ -635,6 +638,22 @@ void TestAccessibility::theModeButtonsNewCaptionIsToldWhereItMatters() {
     t.click(t.fmMain().scene.btMode);
     QCOMPARE(toldSentences().count(QStringLiteral("Записувати програму")), 0);
     QCOMPARE(toldSentences().count(QStringLiteral("Припинити записувати")), 0);
+}
+
+// A pupil without a mouse picks a line of the notepad with the screen reader's own "press"
+// on it (no key of the game moves the list's selection); the line picked is told, as one
+// clicked is.
+void TestAccessibility::aLinePickedByTheScreenReaderIsTold() {
+    TestProgram t;
+    t.recordByButtons({{model::cmdRight, 3}, {model::cmdDown, 0}});
+    script::ScriptList& list = *t.fmScript().lbScript;
+    QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(&list);
+    QVERIFY(lines != nullptr);
+    notices.clear();
+    lines->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(list.itemIndex(), 2);
+    QCOMPARE(toldSentences(), QStringList{"Вправо на 3"});
+    QVERIFY(t.fmScript().btDelete->isEnabled()); // as after a click on that line
 }
 
 // F2 on "Параметри . . ." opens the panel with the focus in its first field; the arrows step

@@ -103,6 +103,11 @@ void Program::connectWindows() {
                              narrator.tellLine(lines.itemText(lines.itemIndex()));
                          }
                      }));
+    // The line the pupil picked is told, for a pupil who cannot see which one it is.
+    QObject::connect(fmScript->lbScript, &script::ScriptList::clicked, fmScript, [this] {
+        const script::ScriptList& lines = *fmScript->lbScript;
+        narrator.tellLine(lines.itemText(lines.itemIndex()));
+    });
     QObject::connect(fmScript, &script::TfmScript::closeMainWindowRequested, fmScript,
                      guarded([this] { fmMain.close(); }));
 
