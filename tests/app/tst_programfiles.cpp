@@ -16,7 +16,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -110,6 +109,23 @@ void ctrlChord(TestProgram& t, Qt::Key key) {
     t.clock.schedule(80, [target, key] { QTest::keyPress(target(), key, Qt::ControlModifier); });
     t.clock.schedule(160, [target, key] { QTest::keyRelease(target(), key, Qt::ControlModifier); });
 }
+
+// A home folder of the test's own, with its configuration under it, for as long as it lives.
+struct ScratchHome {
+    ScratchHome() {
+        qputenv("HOME", QFile::encodeName(folder.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral(".config"))));
+    }
+    ~ScratchHome() {
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    }
+    Q_DISABLE_COPY_MOVE(ScratchHome)
+
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    QTemporaryDir folder;
+};
 
 } // namespace
 
@@ -448,16 +464,9 @@ void TestProgramFiles::aDialogOpenedByTheKeysAnswersEscape() {
 }
 
 void TestProgramFiles::theDialogRemembersTheLastFolder() {
-    QTemporaryDir folder;
     // A home of the test's own, first without a documents folder.
-    const QByteArray home = qgetenv("HOME");
-    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-    const auto restore = qScopeGuard([&] {
-        qputenv("HOME", home);
-        qputenv("XDG_CONFIG_HOME", config);
-    });
-    qputenv("HOME", QFile::encodeName(folder.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral(".config"))));
+    const ScratchHome scratch;
+    const QTemporaryDir& folder = scratch.folder;
     const QString memory = folder.filePath(QStringLiteral(".config/kranvik/folders.ini"));
     QCOMPARE(app::DialogFileChooser(memory).lastFolder(), folder.path());
     const QString documents = folder.filePath(QStringLiteral("Documents"));
@@ -477,15 +486,8 @@ void TestProgramFiles::theDialogRemembersTheLastFolder() {
 // of their own yet the dialog opens among them. A task opened from there is not remembered:
 // the save dialog still opens in the documents, where the pupil may write, without the tasks.
 void TestProgramFiles::theOpenDialogOffersTheReadyTasks() {
-    QTemporaryDir folder;
-    const QByteArray home = qgetenv("HOME");
-    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-    const auto restore = qScopeGuard([&] {
-        qputenv("HOME", home);
-        qputenv("XDG_CONFIG_HOME", config);
-    });
-    qputenv("HOME", QFile::encodeName(folder.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral(".config"))));
+    const ScratchHome scratch;
+    const QTemporaryDir& folder = scratch.folder;
     const QString documents = folder.filePath(QStringLiteral("Documents"));
     const QString tasks = folder.filePath(QStringLiteral("tasks/Задачі"));
     QVERIFY(QDir().mkpath(documents) && QDir().mkpath(tasks));
