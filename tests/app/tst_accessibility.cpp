@@ -5,6 +5,7 @@
 #include "script/ScriptStore.h"
 #include "script/TfmScript.h"
 #include "settings/TfmParams.h"
+#include "support/AccessibilityLog.h"
 #include "support/ProgramLines.h"
 #include "support/TestProgram.h"
 
@@ -48,20 +49,6 @@ void press(QAccessibleInterface* item) {
     QCoreApplication::processEvents();
 }
 
-// What assistive technology was told while a test listened.
-struct Notice {
-    QAccessible::Event type;
-    QAccessible::Role role;
-    QString name;
-};
-std::vector<Notice> notices;
-
-void record(QAccessibleEvent& event) {
-    QAccessibleInterface* item = event.accessibleInterface();
-    notices.push_back({event.type(), item != nullptr ? item->role() : QAccessible::NoRole,
-                       item != nullptr ? item->text(QAccessible::Name) : QString()});
-}
-
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -95,21 +82,6 @@ private slots:
     void aLinePickedByTheScreenReaderIsTold();
     void theParametersAreSetByKeyboard();
 };
-
-namespace {
-
-// The sentences a screen reader was given to read out, in order.
-QStringList toldSentences() {
-    QStringList told;
-    for (const Notice& n : notices) {
-        if (n.type == QAccessible::ObjectShow && n.role == QAccessible::Notification) {
-            told << n.name;
-        }
-    }
-    return told;
-}
-
-} // namespace
 
 void TestAccessibility::init() {
     notices.clear();

@@ -2,6 +2,7 @@
 #include "platform/ControlHost.h"
 #include "platform/LabelControl.h"
 #include "platform/SpeedButtonBase.h"
+#include "support/AccessibilityLog.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -62,30 +63,6 @@ struct Window {
         QCoreApplication::processEvents();
     }
 };
-
-struct Notice {
-    QAccessible::Event type;
-    QAccessible::Role role;
-    QString name;
-};
-std::vector<Notice> notices;
-
-void record(QAccessibleEvent& event) {
-    QAccessibleInterface* item = event.accessibleInterface();
-    notices.push_back({event.type(), item != nullptr ? item->role() : QAccessible::NoRole,
-                       item != nullptr ? item->text(QAccessible::Name) : QString()});
-}
-
-// The words screen readers were told to read out: the notifications shown.
-QStringList announced() {
-    QStringList said;
-    for (const Notice& notice : notices) {
-        if (notice.type == QAccessible::ObjectShow && notice.role == QAccessible::Notification) {
-            said << notice.name;
-        }
-    }
-    return said;
-}
 
 } // namespace
 
@@ -273,7 +250,7 @@ void TestFocus::everySentenceIsAnnounced() {
     w.host.announce(QStringLiteral("Кран над стовпцем 2"));
     w.host.announce(QStringLiteral("Кран над стовпцем 2"));
     w.host.announce(QStringLiteral("Кран над стовпцем 3"));
-    QCOMPARE(announced(),
+    QCOMPARE(toldSentences(),
              (QStringList{"Кран над стовпцем 2", "Кран над стовпцем 2", "Кран над стовпцем 3"}));
     // The sentence takes no room and no click: the buttons stay where they were for the pointer.
     QCOMPARE(w.host.controlAt({20, 20}), &w.a);
@@ -309,22 +286,22 @@ void TestFocus::aNotificationRenamedWhileShownShowsAnew() {
     message.setAccessibleRole(QAccessible::Notification);
     message.hide();
     message.setText(QStringLiteral("Перше"));
-    QVERIFY(announced().isEmpty());
+    QVERIFY(toldSentences().isEmpty());
     message.show();
     message.setText(QStringLiteral("Друге"));
     message.hide();
     message.setText(QStringLiteral("Третє"));
-    QCOMPARE(announced(), (QStringList{"Перше", "Друге"}));
+    QCOMPARE(toldSentences(), (QStringList{"Перше", "Друге"}));
 }
 
 void TestFocus::theFocusedButtonsNewNameIsAnnounced() {
     Window w;
     w.a.setCaption(QStringLiteral("a1"));
-    QVERIFY(announced().isEmpty());
+    QVERIFY(toldSentences().isEmpty());
     w.key(Qt::Key_Tab);
     w.a.setCaption(QStringLiteral("a2"));
     w.b.setCaption(QStringLiteral("b2"));
-    QCOMPARE(announced(), QStringList{"a2"});
+    QCOMPARE(toldSentences(), QStringList{"a2"});
 }
 
 // Found with Orca: a notification of a window that is not active (a dialog of its own was
@@ -338,14 +315,14 @@ void TestFocus::sentencesOfAnInactiveWindowWaitForItsReturn() {
     for (int k = 1; k <= 6; ++k) {
         w.host.announce(QStringLiteral("Речення %1").arg(k));
     }
-    QVERIFY(announced().isEmpty());
+    QVERIFY(toldSentences().isEmpty());
     dialog.hide();
     w.host.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.host));
-    QCOMPARE(announced(), (QStringList{"Речення 3", "Речення 4", "Речення 5", "Речення 6"}));
+    QCOMPARE(toldSentences(), (QStringList{"Речення 3", "Речення 4", "Речення 5", "Речення 6"}));
     w.host.announce(QStringLiteral("Далі"));
-    QCOMPARE(announced().back(), QStringLiteral("Далі"));
-    QCOMPARE(announced().size(), 5);
+    QCOMPARE(toldSentences().back(), QStringLiteral("Далі"));
+    QCOMPARE(toldSentences().size(), 5);
 }
 
 QTEST_MAIN(TestFocus)
