@@ -1,5 +1,6 @@
 #include "DeviceLoader.h"
 
+#include "Logging.h"
 #include "Player.h"
 #include "Sink.h"
 
@@ -37,12 +38,17 @@ void DeviceLoader::start() {
 }
 
 void DeviceLoader::load() {
-    if (soundServerReachable()) {
+    if (!soundServerReachable()) {
+        qCDebug(logging).noquote() << "no sound server listens: silent";
+    } else {
         for (const QString& folder : std::as_const(folders_)) {
             const QString path = folder + u'/' + QLatin1String(kModuleName);
             if (QFileInfo(path).isFile()) {
                 library_.setFileName(path);
                 loaded_ = library_.load();
+                if (!loaded_) {
+                    qCDebug(logging).noquote() << library_.errorString();
+                }
                 break;
             }
         }
@@ -57,6 +63,8 @@ void DeviceLoader::attach() {
     if (make != nullptr) {
         player_.setSink(std::unique_ptr<Sink>(make()));
     }
+    qCDebug(logging).noquote() << (player_.hasSink() ? "sound device ready"
+                                                     : "no sound device: silent");
     emit finished(player_.hasSink());
 }
 

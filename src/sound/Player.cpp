@@ -1,6 +1,20 @@
 #include "Player.h"
 
+#include "Logging.h"
+
 namespace sound {
+
+namespace {
+
+// What becomes of a sound asked for, as the log tells it.
+const char* fate(bool muted, bool withSink) {
+    if (muted) {
+        return "muted";
+    }
+    return withSink ? "played" : "no device";
+}
+
+} // namespace
 
 Player::Player(QObject* parent) : QObject(parent) {}
 
@@ -15,6 +29,7 @@ void Player::setSink(std::unique_ptr<Sink> sink) {
 }
 
 void Player::play(Sound sound) {
+    qCDebug(logging).noquote() << QLatin1String(nameOf(sound)) << fate(muted_, hasSink());
     if (loops(sound)) {
         wanted_.set(indexOf(sound));
         if (started_.test(indexOf(sound))) {
@@ -27,6 +42,7 @@ void Player::play(Sound sound) {
 void Player::stop(Sound sound) {
     wanted_.reset(indexOf(sound));
     if (started_.test(indexOf(sound))) {
+        qCDebug(logging).noquote() << QLatin1String(nameOf(sound)) << "stopped";
         started_.reset(indexOf(sound));
         sink_->stop(sound);
     }

@@ -1,0 +1,7 @@
+#include "Logging.h"
+
+namespace sound {
+
+Q_LOGGING_CATEGORY(logging, "kranvik.sound", QtWarningMsg)
+
+} // namespace sound
