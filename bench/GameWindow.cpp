@@ -18,6 +18,8 @@ GameWindow::GameWindow(bool cachedArtwork)
                cachedArtwork ? controls::ArtworkCache::standardFolder() : QString()) {
     program_.settingsPath = folder_.filePath(QStringLiteral("Kranvik.ini"));
     program_.soundChoicePath = folder_.filePath(QStringLiteral("sound.ini"));
+    // As the game: where a sound server listens, the device comes after the first frame.
+    program_.hearAfterFirstFrame();
 }
 
 bool GameWindow::ready() const {
