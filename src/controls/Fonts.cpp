@@ -9,9 +9,10 @@ namespace controls {
 namespace {
 
 bool anyInstalled(const QStringList& families) {
-    const QStringList installed = QFontDatabase::families();
-    return std::ranges::any_of(families, [&](const QString& family) {
-        return installed.contains(family, Qt::CaseInsensitive);
+    // A family offered by several foundries is listed once for each, as "Family [Foundry]".
+    static const QStringList installed = QFontDatabase::families();
+    return std::ranges::any_of(installed, [&](const QString& entry) {
+        return families.contains(entry.section(QStringLiteral(" ["), 0, 0), Qt::CaseInsensitive);
     });
 }
 
@@ -19,14 +20,10 @@ bool anyInstalled(const QStringList& families) {
 // lettering tests check every caption of every language and every weight), so where the
 // face is installed Qt is spared the list of stand-in faces it otherwise sorts out of
 // fontconfig for every script of every font: after the fonts' database itself, the largest
-// cost of the first words drawn. Where neither family is installed the stand-ins stay, so
-// that no letter of another face turns into a box.
+// cost of the first words drawn. Where none of its families is installed the stand-ins
+// stay, so that no letter of another face turns into a box.
 void keepToOwnLetters(QFont& font) {
-    static const bool sans =
-        anyInstalled({QString::fromLatin1("Liberation Sans"), QString::fromLatin1("DejaVu Sans")});
-    static const bool mono = anyInstalled(
-        {QString::fromLatin1("Liberation Mono"), QString::fromLatin1("DejaVu Sans Mono")});
-    if (font.styleHint() == QFont::Monospace ? mono : sans) {
+    if (anyInstalled(font.families())) {
         font.setStyleStrategy(QFont::NoFontMerging);
     }
 }
