@@ -153,6 +153,10 @@ void TestLettering::captionsFitTheirButtons() {
     QVERIFY2(ink.width() + 2 * kCaptionMargin <= body,
              qPrintable(QStringLiteral("%1 px in %2").arg(ink.width()).arg(body)));
     QVERIFY(ink.height() + 2 * kCaptionMargin <= control->height() - control->ShadowOffsY());
+    // The captions' face takes no letter from a stand-in face: each must be its own.
+    for (const QChar letter : caption) {
+        QVERIFY2(metrics.inFont(letter), qPrintable(QString(letter)));
+    }
 }
 
 void TestLettering::programLinesFitThePage_data() {
@@ -319,6 +323,9 @@ void TestLettering::weightsStayInsideTheCratesLabel() {
         const QRect around =
             ink.adjusted(-kWeightMargin, -kWeightMargin, kWeightMargin, kWeightMargin);
         QVERIFY2(whole.contains(around), qPrintable(number));
+        for (const QChar digit : number) {
+            QVERIFY2(metrics.inFont(digit), qPrintable(number));
+        }
         const QColor panel = crate.pixelColor(ink.center());
         for (int py = around.top(); py <= around.bottom(); ++py) {
             for (int px = around.left(); px <= around.right(); ++px) {
