@@ -149,6 +149,7 @@ private slots:
     void aLineWrittenIsTold();
     void theModeButtonsNewCaptionIsToldWhereItMatters();
     void aLinePickedByTheScreenReaderIsTold();
+    void linesScrolledAwayAreOffTheScreen();
     void theParametersAreSetByKeyboard();
     void aPressIsOneClick_data();
     void aPressIsOneClick();
@@ -699,6 +700,24 @@ void TestAccessibility::aLinePickedByTheScreenReaderIsTold() {
     QCOMPARE(list.itemIndex(), 2);
     QCOMPARE(toldSentences(), QStringList{"Вправо на 3"});
     QVERIFY(t.fmScript().btDelete->isEnabled()); // as after a click on that line
+}
+
+// A screen reader that reviews what is drawn passes over the lines scrolled out of the
+// notepad's page (its click on one would land elsewhere).
+void TestAccessibility::linesScrolledAwayAreOffTheScreen() {
+    TestProgram t;
+    setProgram(t, carryLines(1, 5) + carryLines(2, 10) + carryLines(3, 10));
+    script::TfmScript& notepad = t.fmScript();
+    QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(notepad.lbScript);
+    const int last = lines->childCount() - 1;
+    QVERIFY(last > 20); // more lines than the page holds
+    notepad.ShowLine(0);
+    QVERIFY(!lines->child(0)->state().offscreen);
+    QVERIFY(lines->child(last)->state().offscreen);
+    notepad.ShowLine(last);
+    QVERIFY(lines->child(0)->state().offscreen);
+    QVERIFY(!lines->child(last)->state().offscreen);
+    QVERIFY(!lines->child(last)->state().invisible);
 }
 
 // F2 on "Параметри . . ." opens the panel with the focus in its first field; the arrows step
