@@ -707,7 +707,9 @@ void TestAccessibility::aLinePickedByTheScreenReaderIsTold() {
 void TestAccessibility::linesScrolledAwayAreOffTheScreen() {
     TestProgram t;
     setProgram(t, carryLines(1, 5) + carryLines(2, 10) + carryLines(3, 10));
+    t.click(t.fmMain().scene.btMode); // recording shows the notepad
     script::TfmScript& notepad = t.fmScript();
+    QVERIFY(notepad.isVisible());
     QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(notepad.lbScript);
     const int last = lines->childCount() - 1;
     QVERIFY(last > 20); // more lines than the page holds
