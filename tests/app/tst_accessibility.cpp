@@ -799,30 +799,39 @@ void TestAccessibility::aPressIsOneClick() {
             if (byScreenReader) {
                 aim.accessible->actionInterface()->doAction(
                     QAccessibleActionInterface::pressAction());
+                // The press's events come in the same turn of the event loop as the screen
+                // reader's call, as the pointer's come at once after its own.
+                QCoreApplication::processEvents();
             } else {
                 aim.click();
             }
         };
+        // What is drawn a moment after the press, and once all it started is over.
+        QStringList seen;
+        const auto look = [&] { seen << drawn(*t) << QStringLiteral("then"); };
         // The messages that come after the press: a refusal, the bollard's.
         t->dismissEvery(1000);
         if (moment == QStringLiteral("message waiting")) {
             t->clock.schedule(200, act);
+            t->clock.schedule(300, look);
             t->key(Qt::Key_Space); // the hook is up: the grab is refused, and its message waits
         } else if (moment == QStringLiteral("running")) {
             t->clock.schedule(300, act);
+            t->clock.schedule(400, look);
             t->dismissEvery(5000);
             t->click(t->fmMain().scene.btExecScript);
         } else {
             act();
+            QCoreApplication::processEvents();
+            look();
         }
         QCoreApplication::processEvents();
-        // Whatever the press started runs on to its end.
         t->dismissEvery(1000);
         for (int i = 0; i < 50; ++i) {
             t->clock.advance(100);
         }
         t->dismissEvery(0);
-        return drawn(*t);
+        return seen << drawn(*t);
     };
     const QStringList clicked = play(false);
     QVERIFY(!clicked.contains(QStringLiteral("no press")));
