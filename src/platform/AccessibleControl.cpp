@@ -58,11 +58,17 @@ QStringList AccessibleControl::actionNames() const {
     if (control_.accessibleRole() != QAccessible::Button) {
         return {};
     }
+    // A button that stays down is also toggled, as Qt names it for its own such buttons.
+    QAccessible::State own;
+    control_.addAccessibleState(own);
+    if (own.checkable) {
+        return {pressAction(), toggleAction()};
+    }
     return {pressAction()};
 }
 
 void AccessibleControl::doAction(const QString& actionName) {
-    if (actionName == pressAction() && control_.accessibleRole() == QAccessible::Button &&
+    if (actionNames().contains(actionName) && control_.accessibleRole() == QAccessible::Button &&
         control_.isVisible() && control_.isEnabled()) {
         control_.host().postClick(control_);
     }

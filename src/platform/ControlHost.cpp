@@ -3,6 +3,7 @@
 #include "AccessibleHost.h"
 #include "Announcer.h"
 #include "GraphicControl.h"
+#include "PostedClick.h"
 #include "SilentAbort.h"
 
 #include <QCoreApplication>
@@ -66,18 +67,10 @@ QEvent::Type tellFocusEvent() {
     return type;
 }
 
-void postButton(QWidget* receiver, QEvent::Type type, QPoint pos) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QCoreApplication::postEvent(receiver, new QMouseEvent(type, pos, receiver->mapToGlobal(pos),
-                                                          Qt::LeftButton, held, Qt::NoModifier));
-}
-
 } // namespace
 
 void ControlHost::postClick(const GraphicControl& control) {
-    const QPoint pos = clickPoint(*this, control);
-    postButton(this, QEvent::MouseButtonPress, pos);
-    postButton(this, QEvent::MouseButtonRelease, pos);
+    postLeftClick(*this, clickPoint(*this, control));
 }
 
 int ControlHost::stackIndex(const GraphicControl* control) const {

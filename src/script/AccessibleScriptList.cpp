@@ -51,6 +51,11 @@ public:
         state.selected = isValid() && list_->itemIndex() == index_;
         state.invisible = !list_ || !list_->isVisible();
         state.disabled = !list_ || !list_->isEnabled();
+        // A line scrolled out of the notepad's page is not on the screen, though the list
+        // holds it: a screen reader reviewing what is drawn passes over it, and does not click
+        // where it would stand.
+        state.offscreen = !state.invisible && isValid() &&
+                          !list_->visibleRegion().intersects(list_->itemRect(index_));
         return state;
     }
 

@@ -8,6 +8,7 @@
 #include "controls/SceneAccessibility.h"
 #include "model/GameState.h"
 #include "platform/DevicePixels.h"
+#include "platform/PointerToolButton.h"
 #include "platform/SilentAbort.h"
 
 #include <QKeyEvent>
@@ -53,7 +54,7 @@ QPixmap glyph(const QImage& strip, int count, int index) {
 
 QToolButton* addButton(QWidget* parent, const QRect& geometry, const QIcon& icon, QSize iconSize,
                        const QString& hint, const QString& description) {
-    auto* button = new QToolButton(parent);
+    auto* button = new platform::PointerToolButton(parent);
     button->setGeometry(geometry);
     button->setAutoRaise(true);
     // Reached by Tab; Space presses it where the main window leaves Space to the focus.

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <map>
+#include <memory>
 
 using model::cmdDown;
 using model::cmdRight;
@@ -49,6 +51,73 @@ void press(QAccessibleInterface* item) {
     QCoreApplication::processEvents();
 }
 
+// What the pupil sees of the game: the controls' captions and states, the crane, the
+// balloon, the notepad and the panels.
+QStringList drawn(TestProgram& t) {
+    auto& scene = t.fmMain().scene;
+    QStringList seen;
+    for (platform::GraphicControl* control : t.fmMain().stackingOrder()) {
+        if (control->accessibleRole() == QAccessible::Button) {
+            const auto* button = dynamic_cast<platform::SpeedButtonBase*>(control);
+            seen << QStringLiteral("%1 enabled=%2 state=%3")
+                        .arg(control->accessibleName())
+                        .arg(control->isEnabled())
+                        .arg(button != nullptr ? static_cast<int>(button->state()) : -1);
+        }
+    }
+    script::TfmScript& notepad = t.fmScript();
+    for (int line = 0; line < notepad.store().count(); ++line) {
+        seen << QStringLiteral("line %1: %2").arg(line).arg(notepad.store().EntryText(line));
+    }
+    seen << QStringLiteral("selected %1").arg(notepad.lbScript->itemIndex())
+         << QStringLiteral("notepad shown=%1").arg(notepad.isVisible())
+         << QStringLiteral("parameters shown=%1").arg(t.fmParams().isVisible())
+         << QStringLiteral("recording=%1").arg(t.rules().mode() == rules::Mode::Recording)
+         << QStringLiteral("crane %1 lowered=%2 carries=%3")
+                .arg(t.world().CranePos())
+                .arg(t.world().HookLowered())
+                .arg(t.world().Carried() ? t.world().Carried()->weight : 0)
+         << QStringLiteral("balloon shown=%1 %2")
+                .arg(t.balloon().isShown())
+                .arg(scene.LblMessage.accessibleName())
+         << QStringLiteral("running=%1 finished=%2")
+                .arg(t.state().Running)
+                .arg(t.state().ProgramFinished);
+    return seen;
+}
+
+// The control of the scene or the notepad named in a table's row, and a pointer's click on it.
+struct Target {
+    QAccessibleInterface* accessible;
+    std::function<void()> click;
+};
+
+Target target(TestProgram& t, const QString& name) {
+    auto& scene = t.fmMain().scene;
+    const std::map<QString, platform::GraphicControl*> onScene{
+        {"btParams", &scene.btParams},     {"btRestart", &scene.btRestart},
+        {"btCmdDown", &scene.btCmdDown},   {"btCmdUp", &scene.btCmdUp},
+        {"btCmdHook", &scene.btCmdHook},   {"btCmdUnhook", &scene.btCmdUnhook},
+        {"btCmdRight", &scene.btCmdRight}, {"btIncRStep", &scene.btIncRStep},
+        {"btDecRStep", &scene.btDecRStep}, {"btCmdLeft", &scene.btCmdLeft},
+        {"btIncLStep", &scene.btIncLStep}, {"btDecLStep", &scene.btDecLStep},
+        {"btMode", &scene.btMode},         {"btExecScript", &scene.btExecScript},
+        {"ImgSnubber", &scene.ImgSnubber}, {"ImgRing", &scene.ImgRing}};
+    if (const auto found = onScene.find(name); found != onScene.end()) {
+        platform::GraphicControl* control = found->second;
+        return {control->accessibleInterface(), [&t, control] {
+                    QTest::mouseClick(&t.fmMain(), Qt::LeftButton, {},
+                                      TestProgram::hotSpot(*control));
+                }};
+    }
+    const std::map<QString, QToolButton*> onNotepad{{"btDelete", t.fmScript().btDelete},
+                                                    {"btClear", t.fmScript().btClear},
+                                                    {"btCloseScript", t.fmScript().btCloseScript}};
+    QToolButton* button = onNotepad.at(name);
+    return {QAccessible::queryAccessibleInterface(button),
+            [button] { QTest::mouseClick(button, Qt::LeftButton); }};
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -80,7 +149,12 @@ private slots:
     void aLineWrittenIsTold();
     void theModeButtonsNewCaptionIsToldWhereItMatters();
     void aLinePickedByTheScreenReaderIsTold();
+    void linesScrolledAwayAreOffTheScreen();
     void theParametersAreSetByKeyboard();
+    void aPressIsOneClick_data();
+    void aPressIsOneClick();
+    void theModeButtonTogglesOncePerPress();
+    void checkableButtonsAlsoToggle();
 };
 
 void TestAccessibility::init() {
@@ -628,6 +702,26 @@ void TestAccessibility::aLinePickedByTheScreenReaderIsTold() {
     QVERIFY(t.fmScript().btDelete->isEnabled()); // as after a click on that line
 }
 
+// A screen reader that reviews what is drawn passes over the lines scrolled out of the
+// notepad's page (its click on one would land elsewhere).
+void TestAccessibility::linesScrolledAwayAreOffTheScreen() {
+    TestProgram t;
+    setProgram(t, carryLines(1, 5) + carryLines(2, 10) + carryLines(3, 10));
+    t.click(t.fmMain().scene.btMode); // recording shows the notepad
+    script::TfmScript& notepad = t.fmScript();
+    QVERIFY(notepad.isVisible());
+    QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(notepad.lbScript);
+    const int last = lines->childCount() - 1;
+    QVERIFY(last > 20); // more lines than the page holds
+    notepad.ShowLine(0);
+    QVERIFY(!lines->child(0)->state().offscreen);
+    QVERIFY(lines->child(last)->state().offscreen);
+    notepad.ShowLine(last);
+    QVERIFY(lines->child(0)->state().offscreen);
+    QVERIFY(!lines->child(last)->state().offscreen);
+    QVERIFY(!lines->child(last)->state().invisible);
+}
+
 // F2 on "Параметри . . ." opens the panel with the focus in its first field; the arrows step
 // the field, Tab goes on to the next, and Esc closes the panel (not the game), the focus back
 // on the button.
@@ -663,6 +757,133 @@ void TestAccessibility::theParametersAreSetByKeyboard() {
     QVERIFY(!notices.empty());
     QCOMPARE(notices.back().type, QAccessible::Focus);
     QCOMPARE(notices.back().name, scene.btParams.accessibleName());
+}
+
+// One press by a screen reader does what one click of the pointer does, on every button of
+// the control panel and the notepad, the bollard and the ring: at rest, while recording,
+// while a message waits (the press closes it, and then reaches its button as a click does)
+// and during a run. Two games alike are played, one clicked and one pressed, and what each
+// then draws is compared.
+void TestAccessibility::aPressIsOneClick_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("moment");
+    const QStringList controls{"btParams",   "btRestart",    "btCmdDown",    "btCmdUp",
+                               "btCmdHook",  "btCmdUnhook",  "btCmdRight",   "btIncRStep",
+                               "btDecRStep", "btCmdLeft",    "btIncLStep",   "btDecLStep",
+                               "btMode",     "btExecScript", "ImgSnubber",   "ImgRing",
+                               "btDelete",   "btClear",      "btCloseScript"};
+    for (const char* moment : {"at rest", "recording", "message waiting", "running"}) {
+        for (const QString& control : controls) {
+            QTest::addRow("%s %s", qPrintable(control), moment)
+                << control << QString::fromLatin1(moment);
+        }
+    }
+}
+
+void TestAccessibility::aPressIsOneClick() {
+    QFETCH(QString, control);
+    QFETCH(QString, moment);
+    const auto play = [&](bool byScreenReader) {
+        const auto t = std::make_unique<TestProgram>();
+        t->layOut({std::vector<int>{3, 2}, {4}, {}});
+        t->recordByButtons({{cmdRight, 3}, {cmdDown, 0}, {model::cmdUp, 0}});
+        t->fmScript().lbScript->choose(2);
+        if (moment != QStringLiteral("recording")) {
+            t->click(t->fmMain().scene.btMode);
+        }
+        const Target aim = target(*t, control);
+        if (aim.accessible == nullptr || aim.accessible->actionInterface() == nullptr) {
+            return QStringList{QStringLiteral("no press")};
+        }
+        const auto act = [&] {
+            if (byScreenReader) {
+                aim.accessible->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+                // The press's events come in the same turn of the event loop as the screen
+                // reader's call, as the pointer's come at once after its own.
+                QCoreApplication::processEvents();
+            } else {
+                aim.click();
+            }
+        };
+        // What is drawn a moment after the press, and once all it started is over.
+        QStringList seen;
+        const auto look = [&] { seen << drawn(*t) << QStringLiteral("then"); };
+        // The messages that come after the press: a refusal, the bollard's.
+        t->dismissEvery(1000);
+        if (moment == QStringLiteral("message waiting")) {
+            t->clock.schedule(200, act);
+            t->clock.schedule(300, look);
+            t->key(Qt::Key_Space); // the hook is up: the grab is refused, and its message waits
+        } else if (moment == QStringLiteral("running")) {
+            t->clock.schedule(300, act);
+            t->clock.schedule(400, look);
+            t->dismissEvery(5000);
+            t->click(t->fmMain().scene.btExecScript);
+        } else {
+            act();
+            QCoreApplication::processEvents();
+            look();
+        }
+        QCoreApplication::processEvents();
+        t->dismissEvery(1000);
+        for (int i = 0; i < 50; ++i) {
+            t->clock.advance(100);
+        }
+        t->dismissEvery(0);
+        return seen << drawn(*t);
+    };
+    const QStringList clicked = play(false);
+    QVERIFY(!clicked.contains(QStringLiteral("no press")));
+    QCOMPARE(play(true), clicked);
+}
+
+// Recording is on after one press of the mode button and off after the next, and the button
+// says so; a press while a message waits closes the message only, as a click does.
+void TestAccessibility::theModeButtonTogglesOncePerPress() {
+    TestProgram t;
+    auto& scene = t.fmMain().scene;
+    QAccessibleInterface* mode = scene.btMode.accessibleInterface();
+    press(mode);
+    QCOMPARE(t.rules().mode(), rules::Mode::Recording);
+    QCOMPARE(mode->text(QAccessible::Name), QStringLiteral("Припинити записувати"));
+    QVERIFY(t.fmScript().isVisible());
+    QVERIFY(t.balloon().isShown());
+    press(mode);
+    QCOMPARE(t.rules().mode(), rules::Mode::Direct);
+    QCOMPARE(mode->text(QAccessible::Name), QStringLiteral("Записувати програму"));
+    QVERIFY(!t.balloon().isShown());
+
+    t.clock.schedule(200, [mode] {
+        mode->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    });
+    t.key(Qt::Key_Space); // the hook is up: the grab is refused, and its message waits
+    QCoreApplication::processEvents();
+    QVERIFY(!t.balloon().isShown());
+    QCOMPARE(t.rules().mode(), rules::Mode::Direct);
+    QCOMPARE(mode->text(QAccessible::Name), QStringLiteral("Записувати програму"));
+    press(mode);
+    QCOMPARE(t.rules().mode(), rules::Mode::Recording);
+}
+
+// A button that stays down (the parameters) offers the toggle too, as Qt's own checkable
+// buttons do; toggling it is one click.
+void TestAccessibility::checkableButtonsAlsoToggle() {
+    TestProgram t;
+    QAccessibleInterface* params = t.fmMain().scene.btParams.accessibleInterface();
+    QVERIFY(params->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    QVERIFY(
+        !t.fmMain().scene.btMode.accessibleInterface()->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::toggleAction()));
+    params->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
+    QVERIFY(params->state().checked);
+    QVERIFY(t.fmParams().isVisible());
+    params->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
+    QVERIFY(!params->state().checked);
+    QVERIFY(!t.fmParams().isVisible());
 }
 
 QTEST_MAIN(TestAccessibility)
