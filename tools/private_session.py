@@ -81,7 +81,15 @@ def game_window(env):
 
 
 def press(env, key):
-    """A press and its release apart, as a finger makes them."""
+    """A press and its release apart, as a finger makes them; in a chord ("Insert+KP_Home"),
+    the held keys go down first and up last."""
+    *held, key = key.split("+")
+    for modifier in held:
+        subprocess.run(["xdotool", "keydown", modifier], env=env, check=True, timeout=10)
+        time.sleep(0.1)
     subprocess.run(["xdotool", "keydown", key], env=env, check=True, timeout=10)
     time.sleep(0.08)
     subprocess.run(["xdotool", "keyup", key], env=env, check=True, timeout=10)
+    for modifier in reversed(held):
+        time.sleep(0.1)
+        subprocess.run(["xdotool", "keyup", modifier], env=env, check=True, timeout=10)
