@@ -107,7 +107,7 @@ private:
                 if (const auto run = probe("startup", subject)) {
                     ms[subject].push_back(
                         static_cast<double>(run->integer("painted_ns") - run->spawnedNs) / 1e6);
-                    rss[subject].push_back(kiBToMiB(run->maxRssKiB));
+                    rss[subject].push_back(kiBToMiB(run->integer("painted_peak_kib")));
                 }
             }
         }
@@ -243,12 +243,13 @@ void explain() {
              "the same way. Their pause is a precise single-shot QTimer ending a local event",
              "loop, and in the CPU rows the bare window sits idle as long as the game works.",
              "Start-up runs from spawning the process to the first frame flushed to the",
-             "window; memory is the process's peak resident set (wait4). The game takes its",
-             "artwork from the cache an earlier start left, except in the rows where it",
-             "draws every picture from its SVG as at a first start. CPU is the process's own",
-             "time, all threads, in percent of one core. The game runs on the real clock at",
-             "its starting speed, its pauses at the unscaled one. A negative overshoot is a",
-             "pause that ended early.",
+             "window; memory at the first frame is the process's peak resident set as that",
+             "frame is flushed (VmHWM), the largest of all runs its peak over its whole run",
+             "(wait4). The game takes its artwork from the cache an earlier start left,",
+             "except in the rows where it draws every picture from its SVG as at a first",
+             "start. CPU is the process's own time, all threads, in percent of one core. The",
+             "game runs on the real clock at its starting speed, its pauses at the unscaled",
+             "one. A negative overshoot is a pause that ended early.",
          }) {
         std::printf("%s\n", line);
     }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <ctime>
+#include <fstream>
+#include <string>
 
 namespace bench {
 
@@ -18,6 +20,17 @@ inline std::int64_t processCpuNs() {
     timespec used{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
     return std::int64_t{used.tv_sec} * 1'000'000'000 + used.tv_nsec;
+}
+
+// The largest resident set this process has had so far, in KiB (VmHWM); 0 if unknown.
+inline long peakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
 }
 
 } // namespace bench

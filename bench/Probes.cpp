@@ -55,10 +55,17 @@ template <typename Body> bool printUsage(Body&& body) {
 }
 
 int startup(Subject& subject) {
-    const FirstPaint firstPaint(subject.window(), [] { QCoreApplication::quit(); });
+    // The peak as the first frame is flushed: what the game does after it (the sound device
+    // it brings in where a sound server listens) is not the first frame's.
+    long peakKiB = 0;
+    const FirstPaint firstPaint(subject.window(), [&peakKiB] {
+        peakKiB = peakResidentKiB();
+        QCoreApplication::quit();
+    });
     subject.window().show();
     QApplication::exec();
     std::printf("painted_ns %lld\n", static_cast<long long>(firstPaint.paintedNs()));
+    std::printf("painted_peak_kib %ld\n", peakKiB);
     return 0;
 }
 
