@@ -1,5 +1,6 @@
 #include "AccessibleHost.h"
 
+#include "AccessibleFactory.h"
 #include "ControlHost.h"
 #include "GraphicControl.h"
 
@@ -7,26 +8,11 @@
 
 namespace platform {
 
-namespace {
-
-QAccessibleInterface* hostFactory(const QString& /*className*/, QObject* object) {
-    if (auto* host = qobject_cast<ControlHost*>(object)) {
-        return new AccessibleHost(host);
-    }
-    return nullptr;
-}
-
-} // namespace
-
 AccessibleHost::AccessibleHost(ControlHost* host)
     : QAccessibleWidget(host, host->isWindow() ? QAccessible::Window : QAccessible::Client) {}
 
 void AccessibleHost::install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(hostFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<ControlHost, AccessibleHost>();
 }
 
 ControlHost& AccessibleHost::host() const {

@@ -1,30 +1,16 @@
 #include "AccessibleToolButton.h"
 
+#include "AccessibleFactory.h"
 #include "PointerToolButton.h"
 #include "PostedClick.h"
 
 namespace platform {
 
-namespace {
-
-QAccessibleInterface* toolButtonFactory(const QString& /*className*/, QObject* object) {
-    if (auto* button = qobject_cast<PointerToolButton*>(object)) {
-        return new AccessibleToolButton(button);
-    }
-    return nullptr;
-}
-
-} // namespace
-
 AccessibleToolButton::AccessibleToolButton(PointerToolButton* button)
     : QAccessibleWidget(button, QAccessible::Button) {}
 
 void AccessibleToolButton::install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(toolButtonFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<PointerToolButton, AccessibleToolButton>();
 }
 
 PointerToolButton& AccessibleToolButton::button() const {

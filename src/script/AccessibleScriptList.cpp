@@ -1,6 +1,7 @@
 #include "AccessibleScriptList.h"
 
 #include "ScriptList.h"
+#include "platform/AccessibleFactory.h"
 
 #include <QAccessibleActionInterface>
 #include <QPointer>
@@ -78,13 +79,6 @@ private:
     int index_;
 };
 
-QAccessibleInterface* listFactory(const QString& /*className*/, QObject* object) {
-    if (auto* list = qobject_cast<ScriptList*>(object)) {
-        return new AccessibleScriptList(list);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 AccessibleScriptList::AccessibleScriptList(ScriptList* list)
@@ -97,11 +91,7 @@ AccessibleScriptList::~AccessibleScriptList() {
 }
 
 void AccessibleScriptList::install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(listFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    platform::installAccessibleFactory<ScriptList, AccessibleScriptList>();
 }
 
 ScriptList& AccessibleScriptList::list() const {
