@@ -139,12 +139,12 @@ bool ArtworkCache::open(const QList<QSize>& sizes) {
     return true;
 }
 
-std::optional<QImage> ArtworkCache::read(qsizetype index) const {
+std::optional<QImage> ArtworkCache::read(qsizetype index) {
     if (!file_ || index < 0 || index >= sizes_.size()) {
         return std::nullopt;
     }
     const QSize size = sizes_.at(index);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = memory_.image(size);
     if (image.isNull() || image.bytesPerLine() != bytesPerLine(size) ||
         !file_->seek(offsets_.at(index)) ||
         !readFully(*file_, reinterpret_cast<char*>(image.bits()), pixelBytes(size))) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImageMemory.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -32,7 +34,7 @@ public:
     [[nodiscard]] bool isOpen() const { return file_ != nullptr; }
     // Image `index` of the open file, read whole and checked; nothing when it cannot be
     // read or its pixels are not those that were written.
-    [[nodiscard]] std::optional<QImage> read(qsizetype index) const;
+    [[nodiscard]] std::optional<QImage> read(qsizetype index);
     void close();
 
     // Replaces the file whole, or leaves it as it was when it cannot be written: the game
@@ -52,6 +54,7 @@ private:
     QList<QSize> sizes_;
     QList<qint64> offsets_;
     QList<quint64> checksums_;
+    ImageMemory memory_;
 };
 
 } // namespace controls
