@@ -15,7 +15,7 @@ namespace {
 // pixels, then each one's checksum of its pixels (little-endian); then every image's
 // premultiplied ARGB32 rows in the machine's byte order (which the key covers), each block
 // starting on a 16-byte boundary.
-const QByteArray kMagic = QByteArrayLiteral("Kranvik artwork3");
+const QByteArray kMagic = QByteArrayLiteral("Kranvik artwork4");
 constexpr qint64 kAlignment = 16;
 constexpr qsizetype kChecksumBytes = 8;
 constexpr int kBytesPerPixel = 4;

@@ -4,9 +4,41 @@
 #include <bit>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace controls {
 
 namespace {
+
+constexpr std::size_t kLanes = 8;
+constexpr std::size_t kStripe = 8 * kLanes;
+constexpr std::size_t kStripesPerBlock = 16;
+
+using Lanes = std::array<std::uint64_t, kLanes>;
+
+// The lanes' starting values, then the constants of a block's stripes (stripe n mixes with
+// words n .. n + 7) and those that stir the lanes after it: well-spread words from a
+// SplitMix64 sequence.
+constexpr std::size_t kStartAt = 0;
+constexpr std::size_t kMixAt = kLanes;
+constexpr std::size_t kStirAt = kMixAt + kStripesPerBlock;
+constexpr std::array<std::uint64_t, kStirAt + kLanes> kConstants = [] {
+    std::array<std::uint64_t, kStirAt + kLanes> words{};
+    std::uint64_t state = 0x4B72616E76696B21U;
+    for (std::uint64_t& word : words) {
+        state += 0x9E3779B97F4A7C15U;
+        std::uint64_t z = state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9U;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBU;
+        word = z ^ (z >> 31);
+    }
+    return words;
+}();
+
+// Stirring multiplies by a 32-bit prime, which the vector unit does in two halves.
+constexpr std::uint64_t kStir = 0x9E3779B1U;
 
 constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87U;
 constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4FU;
@@ -20,37 +52,111 @@ std::uint64_t word(const std::uint8_t* at) {
     return value;
 }
 
-std::uint64_t mix(std::uint64_t lane, std::uint64_t value) {
-    return std::rotl(lane + value * kPrime2, 31) * kPrime1;
+std::uint64_t mix(std::uint64_t value) {
+    return std::rotl(value * kPrime2, 31) * kPrime1;
 }
 
-std::uint64_t merge(std::uint64_t sum, std::uint64_t lane) {
-    return (sum ^ mix(0, lane)) * kPrime1 + kPrime4;
-}
+class ByWords {
+public:
+    ByWords() { std::memcpy(lanes_.data(), &kConstants[kStartAt], sizeof lanes_); }
 
-} // namespace
-
-std::uint64_t artworkChecksum(std::span<const std::uint8_t> bytes) {
-    const std::uint8_t* at = bytes.data();
-    const std::uint8_t* const end = at + bytes.size();
-    std::uint64_t sum = kPrime5;
-    // Four independent lanes keep the processor's multipliers busy.
-    if (bytes.size() >= 32) {
-        std::array<std::uint64_t, 4> lanes{kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
-        for (; end - at >= 32; at += 32) {
-            for (std::size_t i = 0; i < lanes.size(); ++i) {
-                lanes[i] = mix(lanes[i], word(at + 8 * i));
-            }
-        }
-        sum = std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) + std::rotl(lanes[2], 12) +
-              std::rotl(lanes[3], 18);
-        for (const std::uint64_t lane : lanes) {
-            sum = merge(sum, lane);
+    void take(const std::uint8_t* stripe, const std::uint64_t* mixing) {
+        for (std::size_t i = 0; i < kLanes; ++i) {
+            const std::uint64_t data = word(stripe + 8 * i);
+            const std::uint64_t mixed = data ^ mixing[i];
+            lanes_[i ^ 1] += data;
+            lanes_[i] += (mixed & 0xFFFFFFFFU) * (mixed >> 32);
         }
     }
-    sum += bytes.size();
+
+    void stir(const std::uint64_t* stirring) {
+        for (std::size_t i = 0; i < kLanes; ++i) {
+            const std::uint64_t lane = lanes_[i] ^ (lanes_[i] >> 47) ^ stirring[i];
+            lanes_[i] = lane * kStir;
+        }
+    }
+
+    [[nodiscard]] Lanes lanes() const { return lanes_; }
+
+private:
+    Lanes lanes_{};
+};
+
+#ifdef __SSE2__
+
+// The same steps as ByWords, two lanes to a register.
+class BySse2 {
+public:
+    BySse2() {
+        for (std::size_t i = 0; i < kPairs; ++i) {
+            pairs_[i].lanes = load(&kConstants[kStartAt + 2 * i]);
+        }
+    }
+
+    void take(const std::uint8_t* stripe, const std::uint64_t* mixing) {
+        for (std::size_t i = 0; i < kPairs; ++i) {
+            const __m128i data = load(stripe + 16 * i);
+            const __m128i mixed = _mm_xor_si128(data, load(mixing + 2 * i));
+            const __m128i highHalves = _mm_shuffle_epi32(mixed, _MM_SHUFFLE(0, 3, 0, 1));
+            const __m128i products = _mm_mul_epu32(mixed, highHalves);
+            const __m128i swapped = _mm_shuffle_epi32(data, _MM_SHUFFLE(1, 0, 3, 2));
+            pairs_[i].lanes = _mm_add_epi64(pairs_[i].lanes, _mm_add_epi64(products, swapped));
+        }
+    }
+
+    void stir(const std::uint64_t* stirring) {
+        const __m128i prime = _mm_set1_epi32(static_cast<int>(kStir));
+        for (std::size_t i = 0; i < kPairs; ++i) {
+            __m128i lane = _mm_xor_si128(pairs_[i].lanes, _mm_srli_epi64(pairs_[i].lanes, 47));
+            lane = _mm_xor_si128(lane, load(stirring + 2 * i));
+            const __m128i low = _mm_mul_epu32(lane, prime);
+            const __m128i high =
+                _mm_mul_epu32(_mm_shuffle_epi32(lane, _MM_SHUFFLE(2, 3, 0, 1)), prime);
+            pairs_[i].lanes = _mm_add_epi64(low, _mm_slli_epi64(high, 32));
+        }
+    }
+
+    [[nodiscard]] Lanes lanes() const {
+        Lanes lanes{};
+        for (std::size_t i = 0; i < kPairs; ++i) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&lanes[2 * i]), pairs_[i].lanes);
+        }
+        return lanes;
+    }
+
+private:
+    static constexpr std::size_t kPairs = kLanes / 2;
+
+    static __m128i load(const void* at) { return _mm_loadu_si128(static_cast<const __m128i*>(at)); }
+
+    // Wrapped, as a container drops the vector type's alignment attribute.
+    struct Pair {
+        __m128i lanes;
+    };
+    std::array<Pair, kPairs> pairs_{};
+};
+
+#endif
+
+template <typename Engine> std::uint64_t checksum(std::span<const std::uint8_t> bytes) {
+    const std::uint8_t* at = bytes.data();
+    const std::uint8_t* const end = at + bytes.size();
+    Engine engine;
+    std::size_t stripe = 0;
+    for (; end - at >= static_cast<std::ptrdiff_t>(kStripe); at += kStripe) {
+        engine.take(at, &kConstants[kMixAt + stripe]);
+        if (++stripe == kStripesPerBlock) {
+            engine.stir(&kConstants[kStirAt]);
+            stripe = 0;
+        }
+    }
+
+    std::uint64_t sum = bytes.size() * kPrime5;
+    for (const std::uint64_t lane : engine.lanes()) {
+        sum = (sum ^ mix(lane)) * kPrime1 + kPrime4;
+    }
     for (; end - at >= 8; at += 8) {
-        sum = std::rotl(sum ^ mix(0, word(at)), 27) * kPrime1 + kPrime4;
+        sum = std::rotl(sum ^ mix(word(at)), 27) * kPrime1 + kPrime4;
     }
     for (; at < end; ++at) {
         sum = std::rotl(sum ^ (*at * kPrime5), 11) * kPrime1;
@@ -62,6 +168,20 @@ std::uint64_t artworkChecksum(std::span<const std::uint8_t> bytes) {
     sum *= kPrime3;
     sum ^= sum >> 32;
     return sum;
+}
+
+} // namespace
+
+std::uint64_t artworkChecksum(std::span<const std::uint8_t> bytes) {
+#ifdef __SSE2__
+    return checksum<BySse2>(bytes);
+#else
+    return checksum<ByWords>(bytes);
+#endif
+}
+
+std::uint64_t artworkChecksumByWords(std::span<const std::uint8_t> bytes) {
+    return checksum<ByWords>(bytes);
 }
 
 } // namespace controls
