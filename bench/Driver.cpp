@@ -163,25 +163,28 @@ private:
         return run ? std::optional(run->number(key)) : std::nullopt;
     }
 
-    // The game's CPU use beside the bare window's while it idles for as long; with a
-    // limit, the game should stay at or under it.
+    // The game's CPU use beside the bare window's while it idles for as long, and beside
+    // `floor`'s if one is named; with a limit, the game should stay at or under it.
     void addCpuRow(const QString& measure, const std::optional<ChildRun>& game,
-                   std::optional<double> limit = std::nullopt) {
+                   std::optional<double> limit = std::nullopt, const char* floor = nullptr) {
         const double wallMs = game ? game->number("wall_ms") : kIdleMs;
-        const auto bare = probe("idle", "bare", {std::to_string(static_cast<int>(wallMs))});
+        const std::string ms = std::to_string(static_cast<int>(wallMs));
+        const auto bare = probe("idle", "bare", {ms});
         const auto percent = figure(game, "cpu_percent");
         std::optional<Table::Goal> goal;
         if (limit) {
             goal = {QStringLiteral("≤ %1 %").arg(*limit), percent && *percent <= *limit};
         }
+        const std::optional<double> floorPercent =
+            floor != nullptr ? figure(probe("idle", floor, {ms}), "cpu_percent") : std::nullopt;
         table_.add(measure.arg(wallMs / 1000.0, 0, 'f', 1),
-                   {figure(bare, "cpu_percent"), percent, false, std::nullopt}, QStringLiteral("%"),
-                   2, goal);
+                   {figure(bare, "cpu_percent"), percent, floor != nullptr, floorPercent},
+                   QStringLiteral("%"), 2, goal);
     }
 
     void cpu() {
         addCpuRow(QStringLiteral("CPU idle, waves running, over %1 s"),
-                  probe("idle", "game", {std::to_string(kIdleMs)}), goals_.idlePercent);
+                  probe("idle", "game", {std::to_string(kIdleMs)}), goals_.idlePercent, "waves");
         addCpuRow(QStringLiteral("CPU, crane right %1 columns and back (%2 s)").arg(kColumnsMoved),
                   probe("move", "game", {std::to_string(kColumnsMoved)}), goals_.travelPercent);
         addCpuRow(QStringLiteral("CPU, departure of the loaded ship (%1 s)"),
@@ -238,10 +241,12 @@ private:
 
 void explain() {
     for (const char* line : {
-             "The bare Qt window is an 803 × 607 QWidget shown by this benchmark; the text",
-             "floor is a window of that size with a Ukrainian label and a push button, started",
-             "the same way. Their pause is a precise single-shot QTimer ending a local event",
-             "loop, and in the CPU rows the bare window sits idle as long as the game works.",
+             "The bare Qt window is an 803 × 607 QWidget shown by this benchmark; the floor",
+             "is, for start-up and memory, a window of that size with a Ukrainian label and a",
+             "push button, started the same way, and for the idle row that window repainting",
+             "an area of the waves' size and place ten times a second, every pixel changed.",
+             "Their pause is a precise single-shot QTimer ending a local event loop, and in",
+             "the CPU rows the bare window sits idle as long as the game works.",
              "Start-up runs from spawning the process to the first frame flushed to the",
              "window; memory at the first frame is the process's peak resident set as that",
              "frame is flushed (VmHWM), the largest of all runs its peak over its whole run",

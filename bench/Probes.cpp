@@ -144,7 +144,9 @@ int runProbe(int argc, char* argv[]) {
     if (args[1] == "bare") {
         subject = std::make_unique<BareWindow>();
     } else if (args[1] == "text") {
-        subject = std::make_unique<BareWindow>(true);
+        subject = std::make_unique<BareWindow>(BareWindow::Kind::Text);
+    } else if (args[1] == "waves") {
+        subject = std::make_unique<BareWindow>(BareWindow::Kind::Waves);
     } else if (args[1] == "game") {
         subject = std::make_unique<GameWindow>();
     } else if (args[1] == "game-drawing") {

@@ -47,7 +47,7 @@ Cells cells(const Table::Row& row) {
 
 void Table::print(QTextStream& out) const {
     std::vector<Cells> lines{{QStringLiteral("measure"), QStringLiteral("bare Qt window"),
-                              QStringLiteral("text floor"), QStringLiteral("Кранвік"),
+                              QStringLiteral("floor"), QStringLiteral("Кранвік"),
                               QStringLiteral("÷ bare"), QStringLiteral("÷ floor"),
                               QStringLiteral("goal")}};
     for (const Row& row : rows_) {

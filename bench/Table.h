@@ -10,7 +10,7 @@ class QTextStream;
 namespace bench {
 
 // The benchmark's report: one row per measure, the bare window and, where it was measured,
-// the text floor beside the game.
+// a floor beside the game.
 class Table {
 public:
     explicit Table(QString title) : title_(std::move(title)) {}
@@ -24,7 +24,7 @@ public:
     struct Figures {
         std::optional<double> bare;
         std::optional<double> game;
-        // Only rows that measure the text floor have the column filled.
+        // Only rows that measure a floor have the column filled.
         bool withFloor = false;
         std::optional<double> floor;
     };

@@ -1,5 +1,5 @@
 // The performance benchmark. With no arguments it runs each probe in a child process of
-// its own, the bare Qt window's and the text floor's beside the game's, and prints a table
+// its own, the bare Qt window's and the floors' beside the game's, and prints a table
 // at device pixel ratio 1 and one at 2; with `--probe ...` it is such a child (see Probes.h).
 
 #include "Driver.h"
