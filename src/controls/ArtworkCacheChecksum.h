@@ -9,7 +9,7 @@ namespace controls {
 // damaged after it was written is drawn anew rather than shown. It guards against
 // accidents, not against intent. Eight lanes each take one word of every 64 bytes, mixed
 // with a constant that depends on the word's place, as the product of its two halves; the
-// word itself goes whole into the next lane, so a half that is zero loses nothing. Every
+// word itself goes whole into its neighbour lane, so a zero half loses nothing. Every
 // kilobyte the lanes are stirred, so blocks cannot swap places unnoticed. The vector unit
 // takes two lanes at a time where the processor has SSE2.
 [[nodiscard]] std::uint64_t artworkChecksum(std::span<const std::uint8_t> bytes);
