@@ -11,6 +11,13 @@ namespace controls {
 namespace {
 
 constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+
+} // namespace
+
+#ifdef __linux__
+
+namespace {
+
 constexpr qsizetype kBytesPerPixel = 4;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // From here a picture has a mapping of its own; below it, it shares one.
@@ -23,8 +30,6 @@ std::size_t roundUp(std::size_t bytes, std::size_t unit) {
 }
 
 } // namespace
-
-#ifdef __linux__
 
 struct ImageMemory::Mapping {
     Mapping(char* start, std::size_t length) : start(start), length(length) {}
