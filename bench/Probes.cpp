@@ -6,12 +6,14 @@
 #include "Measure.h"
 #include "Spin.h"
 #include "Stats.h"
+#include "controls/FontWarmUp.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -127,7 +129,15 @@ int pause(Subject& subject, int ms, int count) {
 } // namespace
 
 int runProbe(int argc, char* argv[]) {
+    // The game starts as its own main() starts it; the bare windows as any Qt program.
+    std::optional<controls::FontWarmUp> fonts;
+    if (argc > 3 && std::string_view(argv[3]).starts_with("game")) {
+        fonts.emplace();
+    }
     QApplication application(argc, argv);
+    if (fonts) {
+        fonts->finish();
+    }
     const std::vector<std::string_view> args(argv + 2, argv + argc);
     const auto number = [&](std::size_t i) {
         int value = 0;

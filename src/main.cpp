@@ -2,6 +2,7 @@
 #include "app/wiring/CommandLine.h"
 #include "app/wiring/Program.h"
 #include "controls/ArtworkCache.h"
+#include "controls/FontWarmUp.h"
 #include "language/Languages.h"
 #include "language/Translation.h"
 #include "platform/RealClock.h"
@@ -25,7 +26,9 @@ int main(int argc, char* argv[]) {
             return commandLine.tell();
         }
     }
+    controls::FontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.finish();
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ua.kranvik.Kranvik"));
     // The game's words and Qt's own (the file dialogs' for one) in one language.
