@@ -21,6 +21,7 @@ using namespace std::chrono_literals;
 
 constexpr int kStartups = 7;
 constexpr int kIdleMs = 5000;
+constexpr int kIdleRounds = 5;
 constexpr int kColumnsMoved = 13;
 constexpr int kPauseSamples = 200;
 
@@ -163,28 +164,50 @@ private:
         return run ? std::optional(run->number(key)) : std::nullopt;
     }
 
-    // The game's CPU use beside the bare window's while it idles for as long, and beside
-    // `floor`'s if one is named; with a limit, the game should stay at or under it.
+    // The game's CPU use beside the bare window's while it idles for as long; with a limit,
+    // the game should stay at or under it.
     void addCpuRow(const QString& measure, const std::optional<ChildRun>& game,
-                   std::optional<double> limit = std::nullopt, const char* floor = nullptr) {
+                   std::optional<double> limit = std::nullopt) {
         const double wallMs = game ? game->number("wall_ms") : kIdleMs;
-        const std::string ms = std::to_string(static_cast<int>(wallMs));
-        const auto bare = probe("idle", "bare", {ms});
+        const auto bare = probe("idle", "bare", {std::to_string(static_cast<int>(wallMs))});
         const auto percent = figure(game, "cpu_percent");
         std::optional<Table::Goal> goal;
         if (limit) {
             goal = {QStringLiteral("≤ %1 %").arg(*limit), percent && *percent <= *limit};
         }
-        const std::optional<double> floorPercent =
-            floor != nullptr ? figure(probe("idle", floor, {ms}), "cpu_percent") : std::nullopt;
         table_.add(measure.arg(wallMs / 1000.0, 0, 'f', 1),
-                   {figure(bare, "cpu_percent"), percent, floor != nullptr, floorPercent},
-                   QStringLiteral("%"), 2, goal);
+                   {figure(bare, "cpu_percent"), percent, false, std::nullopt}, QStringLiteral("%"),
+                   2, goal);
+    }
+
+    // The idle row: the game, the waves' floor and the bare window idle in turn, kIdleRounds
+    // times, each figure the median of its runs, so that a change of load touches them alike
+    // and one unlucky run decides nothing.
+    void idleRow() {
+        const std::vector<std::string> subjects{"game", "waves", "bare"};
+        std::map<std::string, std::vector<double>> percent;
+        for (int i = 0; i < kIdleRounds; ++i) {
+            for (const std::string& subject : subjects) {
+                if (const auto run = probe("idle", subject, {std::to_string(kIdleMs)})) {
+                    percent[subject].push_back(run->number("cpu_percent"));
+                }
+            }
+        }
+        const auto middle = [&percent](const std::string& subject) {
+            const std::vector<double>& runs = percent[subject];
+            return runs.size() == kIdleRounds ? std::optional(median(runs)) : std::nullopt;
+        };
+        const std::optional<double> game = middle("game");
+        table_.add(QStringLiteral("CPU idle, waves running, %1 s, median of %2")
+                       .arg(kIdleMs / 1000)
+                       .arg(kIdleRounds),
+                   {middle("bare"), game, true, middle("waves")}, QStringLiteral("%"), 2,
+                   Table::Goal{QStringLiteral("≤ %1 %").arg(goals_.idlePercent),
+                               game && *game <= goals_.idlePercent});
     }
 
     void cpu() {
-        addCpuRow(QStringLiteral("CPU idle, waves running, over %1 s"),
-                  probe("idle", "game", {std::to_string(kIdleMs)}), goals_.idlePercent, "waves");
+        idleRow();
         addCpuRow(QStringLiteral("CPU, crane right %1 columns and back (%2 s)").arg(kColumnsMoved),
                   probe("move", "game", {std::to_string(kColumnsMoved)}), goals_.travelPercent);
         addCpuRow(QStringLiteral("CPU, departure of the loaded ship (%1 s)"),
