@@ -123,8 +123,10 @@ private:
     }
 
     // Whether the game is within `factor` times the yardstick the goals name.
-    std::optional<Table::Goal> withinGoal(std::optional<double> bare, std::optional<double> floor,
-                                          std::optional<double> game, double factor) const {
+    [[nodiscard]] std::optional<Table::Goal> withinGoal(std::optional<double> bare,
+                                                        std::optional<double> floor,
+                                                        std::optional<double> game,
+                                                        double factor) const {
         const std::optional<double> yardstick = goals_.againstFloor ? floor : bare;
         const QString text =
             QStringLiteral("≤ %1 × %2")
