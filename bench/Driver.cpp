@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace bench {
 
@@ -27,6 +28,11 @@ constexpr int kPauseSamples = 200;
 
 constexpr double kiBToMiB(long kiB) {
     return static_cast<double>(kiB) / 1024.0;
+}
+
+// The median of a figure's runs; nothing when a run failed and left its figure out.
+std::optional<double> medianOfAll(const std::vector<double>& runs, int expected) {
+    return std::ssize(runs) == expected ? std::optional(median(runs)) : std::nullopt;
 }
 
 // What the game should reach at one device pixel ratio. Start-up and memory are measured
@@ -112,12 +118,10 @@ private:
                 }
             }
         }
-        const auto middle = [](const std::vector<double>& v) {
-            return v.size() == kStartups ? std::optional(median(v)) : std::nullopt;
-        };
         std::map<std::string, Startups> result;
         for (const std::string& subject : subjects) {
-            result[subject] = {middle(ms[subject]), middle(rss[subject])};
+            result[subject] = {medianOfAll(ms[subject], kStartups),
+                               medianOfAll(rss[subject], kStartups)};
         }
         return result;
     }
@@ -196,8 +200,7 @@ private:
             }
         }
         const auto middle = [&percent](const std::string& subject) {
-            const std::vector<double>& runs = percent[subject];
-            return runs.size() == kIdleRounds ? std::optional(median(runs)) : std::nullopt;
+            return medianOfAll(percent[subject], kIdleRounds);
         };
         const std::optional<double> game = middle("game");
         table_.add(QStringLiteral("CPU idle, waves running, %1 s, median of %2")
